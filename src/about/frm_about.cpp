@@ -1,0 +1,4 @@
+#include "about/frm_about.h"
+
+frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {}
+frmContributors::frmContributors(QWidget* parent) : QDialog(parent) {}

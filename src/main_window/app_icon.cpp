@@ -1,0 +1,3 @@
+#include "main_window/app_icon.h"
+
+QIcon reelkeepIcon() { return QIcon(); }

@@ -1,0 +1,416 @@
+#include "main_window/form1.h"
+
+#include "about/frm_about.h"
+#include "main_window/app_icon.h"
+#include "main_window/grid_data.h"
+#include "main_window/msflexgrid.h"
+#include "main_window/twips.h"
+#include "options/frm_options.h"
+#include "options/options_file.h"
+#include "platform/desktop.h"
+#include "platform/runtime_error.h"
+#include "wheel_hook/mwheel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int kRowHeight = 240;
+// Default widths of columns 0 to 7; column 2 is NameColBase + WidthExtra.
+constexpr std::array<int, 8> kDefaultWidths = {400, 640, 0, 400, 520, 900, 700, 1440};
+const std::array<QString, 8> kHeaders = {
+    QStringLiteral("No."),  QStringLiteral("Format"), QStringLiteral("Name"),
+    QStringLiteral("Year"), QStringLiteral("Reg."),   QStringLiteral("Genre"),
+    QStringLiteral("Rating"), QStringLiteral("Comment")};
+
+// The six grid flags: file position, column, default width.
+struct GridFlag {
+    int option;
+    int column;
+    int width;
+};
+constexpr std::array<GridFlag, 6> kGridFlags = {{
+    {kOptGridFormat, 1, 640},
+    {kOptGridYear, 3, 400},
+    {kOptGridRegion, 4, 520},
+    {kOptGridGenre, 5, 900},
+    {kOptGridRating, 6, 700},
+    {kOptGridComment, 7, 1440},
+}};
+
+// The width difference kept as a 16-bit value; a window more than 32767 twips wider than
+// designed keeps the largest difference the value can hold instead of failing.
+qint16 widthExtraFor(int scaleWidth) {
+    return static_cast<qint16>(std::clamp(scaleWidth - Form1::kDesignedWidth, -32768, 32767));
+}
+
+QCheckBox* gridFlagBox(frmOptions& o, int option) {
+    QCheckBox* boxes[] = {o.chkFormat, o.chkYear, o.chkRegion, o.chkGenre, o.chkRating, o.chkComment};
+    return boxes[option];
+}
+
+}  // namespace
+
+Form1::Form1(Desktop& desktop, QWidget* parent)
+    : QMainWindow(parent), CommonDialog1(desktop), desktop_(desktop) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kCaption);
+    setWindowIcon(reelkeepIcon());
+    QFont uiFont = font();
+    uiFont.setPointSizeF(8);
+    setFont(uiFont);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client_);
+    buildMenus();
+    buildControls();
+    placeControls();
+    connectFileCommands();
+    connectCollectionCommands();
+    connectEditCommands();
+    client_->installEventFilter(this);
+
+    // Open at the designed client size, in the centre of the screen.
+    resize(Twips::px(kDesignedWidth), Twips::px(kDesignedHeight) + menuBar()->sizeHint().height());
+    layout()->activate();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = geometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+Form1::~Form1() = default;
+
+GridData& Form1::grid() { return MSFlexGrid1->cells(); }
+
+void Form1::buildMenus() {
+    auto action = [this](QMenu* menu, const QString& caption, const char* name) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuNewItem = action(mnuFile, QStringLiteral("New"), "mnuNewItem");
+    mnuOpenItem = action(mnuFile, QStringLiteral("Open"), "mnuOpenItem");
+    mnuSaveItem = action(mnuFile, QStringLiteral("&Save As..."), "mnuSaveItem");
+    mnuSaveAsHTML = action(mnuFile, QStringLiteral("Save as HTML"), "mnuSaveAsHTML");
+    mnuExitItem = action(mnuFile, QStringLiteral("Exit"), "mnuExitItem");
+
+    mnuOptions = menuBar()->addAction(QStringLiteral("Options"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+
+    mnuRemove = menuBar()->addMenu(QStringLiteral("Remove"));
+    mnuRemove->setObjectName(QStringLiteral("mnuRemove"));
+    mnuRemDVD = action(mnuRemove, QStringLiteral("Remove all DVDs"), "mnuRemDVD");
+    mnuRemLD = action(mnuRemove, QStringLiteral("Remove all LDs"), "mnuRemLD");
+    mnuRemVHS = action(mnuRemove, QStringLiteral("Remove all VHSs"), "mnuRemVHS");
+    mnuRemVHSC = action(mnuRemove, QStringLiteral("Remove all VHSCs"), "mnuRemVHSC");
+    mnuRemDIVX = action(mnuRemove, QStringLiteral("Remove all DIVXs"), "mnuRemDIVX");
+    mnuRemVCD = action(mnuRemove, QStringLiteral("Remove all VCDs"), "mnuRemVCD");
+    mnuRemTV = action(mnuRemove, QStringLiteral("Remove all TVs"), "mnuRemTV");
+    mnuRemOTHER = action(mnuRemove, QStringLiteral("Remove all OTHERs"), "mnuRemOTHER");
+
+    mnuAboutmenu = menuBar()->addMenu(QStringLiteral("About"));
+    mnuAboutmenu->setObjectName(QStringLiteral("mnuAboutmenu"));
+    mnuContributors = action(mnuAboutmenu, QStringLiteral("Contributions"), "mnuContributors");
+    mnuAbout = action(mnuAboutmenu, QStringLiteral("About"), "mnuAbout");
+    connect(mnuContributors, &QAction::triggered, this, &Form1::mnuContributors_Click);
+    connect(mnuAbout, &QAction::triggered, this, &Form1::mnuAbout_Click);
+}
+
+void Form1::buildControls() {
+    MSFlexGrid1 = new MSFlexGrid(client_);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+
+    auto button = [this](const QString& caption, const char* name) {
+        auto* b = new QPushButton(caption, client_);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    mnuAddMovie = button(QStringLiteral("Add Movie"), "mnuAddMovie");
+    cmdModify = button(QStringLiteral("Modify Movie"), "cmdModify");
+    cmdExitBtn = button(QStringLiteral("Exit"), "cmdExitBtn");
+    cmdSortByFormat = button(QStringLiteral("SortByFormat"), "cmdSortByFormat");
+    cmdSortByName = button(QStringLiteral("SortByName"), "cmdSortByName");
+    cmdSortByYear = button(QStringLiteral("SortByYear"), "cmdSortByYear");
+    cmdSortByRegion = button(QStringLiteral("SortByRegion"), "cmdSortByRegion");
+    cmdSortByRating = button(QStringLiteral("SortByRating"), "cmdSortByRating");
+    cmdSortByGenre = button(QStringLiteral("SortByGenre"), "cmdSortByGenre");
+
+    auto caption = [this](const QString& text, const char* name) {
+        auto* l = new QLabel(text, client_);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    Label1 = caption(QStringLiteral("DVDs:"), "Label1");
+    Label2 = caption(QStringLiteral("LDs"), "Label2");
+    Label3 = caption(QStringLiteral("VHSs:"), "Label3");
+    Label4 = caption(QStringLiteral("VHSCs:"), "Label4");
+    Label5 = caption(QStringLiteral("DivXs:"), "Label5");
+    Label6 = caption(QStringLiteral("VCDs:"), "Label6");
+    Label8 = caption(QStringLiteral("TVs:"), "Label8");
+    Label7 = caption(QStringLiteral("Other:"), "Label7");
+    Label9 = caption(QStringLiteral("Total:"), "Label9");
+
+    auto counter = [this](const char* name) {
+        auto* l = new QLabel(QStringLiteral("0"), client_);
+        l->setObjectName(QLatin1String(name));
+        l->setFrameShape(QFrame::Box);
+        l->setLineWidth(1);
+        l->setAutoFillBackground(true);
+        l->setBackgroundRole(QPalette::Base);
+        l->setForegroundRole(QPalette::Text);
+        return l;
+    };
+    txtDVDs = counter("txtDVDs");
+    txtLDs = counter("txtLDs");
+    txtVHSs = counter("txtVHSs");
+    txtVHSCs = counter("txtVHSCs");
+    txtDIVXs = counter("txtDIVXs");
+    txtVCDs = counter("txtVCDs");
+    txtTVs = counter("txtTVs");
+    txtOTHERs = counter("txtOTHERs");
+    txtALL = counter("txtALL");
+
+    MWheel1 = new MWheel(client_);
+    MWheel1->setObjectName(QStringLiteral("MWheel1"));
+    connect(MWheel1, &MWheel::WheelScroll, this, &Form1::MWheel1_WheelScroll);
+}
+
+void Form1::placeControls() {
+    MSFlexGrid1->setGeometry(Twips::rect(0, 0, 8655, 6015));
+    MSFlexGrid1->setWidth(8655);
+    MSFlexGrid1->setHeight(6015);
+    const std::pair<QPushButton*, int> buttons[] = {
+        {mnuAddMovie, 0},       {cmdModify, 480},       {cmdExitBtn, 960},
+        {cmdSortByFormat, 1440}, {cmdSortByName, 1800},  {cmdSortByYear, 2160},
+        {cmdSortByRegion, 2520}, {cmdSortByRating, 2880}, {cmdSortByGenre, 3240}};
+    for (const auto& [b, top] : buttons) {
+        b->setGeometry(Twips::rect(8760, top, 1095, top < 1440 ? 375 : 255));
+    }
+    const std::tuple<QLabel*, QLabel*, int, int> rows[] = {
+        {Label1, txtDVDs, 3600, 615},  {Label2, txtLDs, 3840, 615},  {Label3, txtVHSs, 4080, 615},
+        {Label4, txtVHSCs, 4320, 615}, {Label5, txtDIVXs, 4560, 615}, {Label6, txtVCDs, 4800, 615},
+        {Label8, txtTVs, 5040, 495},   {Label7, txtOTHERs, 5280, 615}, {Label9, txtALL, 5640, 495}};
+    for (const auto& [label, count, top, width] : rows) {
+        label->setGeometry(Twips::rect(8760, top, width, 255));
+        count->setGeometry(Twips::rect(9360, top, 495, 255));
+    }
+    MWheel1->move(Twips::px(10200), Twips::px(5520));
+}
+
+int Form1::ScaleWidth() const { return Twips::toTwips(client_->width()); }
+int Form1::ScaleHeight() const { return Twips::toTwips(client_->height()); }
+
+frmOptions& Form1::options() {
+    if (options_.isNull()) {
+        options_ = new frmOptions(*this);
+    }
+    return *options_;
+}
+
+bool Form1::Form_Load() {
+    if (desktop_.anotherCopyRunning()) {
+        desktop_.message(kAlreadyRunning, Desktop::Buttons::Ok, Desktop::Icon::Exclamation,
+                         kAlreadyRunningTitle);
+        ending_ = true;
+        return false;
+    }
+    MWheel1->sethWndCapture(MSFlexGrid1);
+    MWheel1->EnableWheel();
+
+    table_.NameColBase = kNameColBase;
+    table_.WidthExtra = widthExtraFor(ScaleWidth());
+    GridData& g = grid();
+    g.setRows(2);
+    try {
+        g.setRowHeight(0, kRowHeight);
+        g.setRowHeight(1, kRowHeight);
+        const OptionValues values = readOptionsFile();
+        for (int col = 0; col < GridData::kCols; ++col) {
+            g.setColWidth(col, col == 2 ? table_.NameColBase + table_.WidthExtra
+                                        : kDefaultWidths[static_cast<std::size_t>(col)]);
+        }
+        for (const GridFlag& flag : kGridFlags) {
+            QCheckBox* box = gridFlagBox(options(), flag.option);
+            if (values[static_cast<std::size_t>(flag.option)] != 0) {
+                box->setChecked(true);
+            } else {
+                box->setChecked(false);
+                g.setColWidth(flag.column, 0);
+                table_.NameColBase = static_cast<qint16>(table_.NameColBase + flag.width);
+            }
+        }
+        frmOptions& o = options();
+        o.htmlFormat->setChecked(values[kOptHtmlFormat] != 0);
+        o.htmlYear->setChecked(values[kOptHtmlYear] != 0);
+        o.htmlRegion->setChecked(values[kOptHtmlRegion] != 0);
+        o.htmlRating->setChecked(values[kOptHtmlRating] != 0);
+        o.htmlComment->setChecked(values[kOptHtmlComment] != 0);
+        // A scroll bar cannot hold a colour outside 0 to 255.
+        if (!colourInRange(values)) {
+            throw RuntimeError(380, QStringLiteral("Invalid property value"));
+        }
+        o.scrR->setValue(values[kOptRed]);
+        o.scrG->setValue(values[kOptGreen]);
+        o.scrB->setValue(values[kOptBlue]);
+        g.setColWidth(2, table_.NameColBase);
+        for (int row = 0; row <= 1; ++row) {
+            for (int col : {0, 2, 3, 4, 5, 6, 7}) {
+                g.setRow(row);
+                g.setCol(col);
+                g.setCellAlignment(0);
+            }
+        }
+        for (int col = 0; col < GridData::kCols; ++col) {
+            g.setTextMatrix(0, col, kHeaders[static_cast<std::size_t>(col)]);
+        }
+        g.setRows(1);
+    } catch (const RuntimeError& e) {
+        startUpFailure(e.number());
+    }
+    loaded_ = true;
+    TulostaLeffat();
+    return true;
+}
+
+void Form1::startUpFailure(int number) {
+    if (number != kErrPathFileAccess) {
+        desktop_.message(kOptionsCorrupted, Desktop::Buttons::Ok, Desktop::Icon::None);
+    }
+    GridData& g = grid();
+    table_.NameColBase = kNameColBase;
+    for (int col = 0; col < GridData::kCols; ++col) {
+        g.setColWidth(col, col == 2 ? table_.NameColBase + table_.WidthExtra
+                                    : kDefaultWidths[static_cast<std::size_t>(col)]);
+    }
+    for (const GridFlag& flag : kGridFlags) {
+        gridFlagBox(options(), flag.option)->setChecked(true);
+    }
+    if (g.Rows() < 2) {
+        g.setRows(2);
+    }
+    for (int row = 0; row <= 1; ++row) {
+        for (int col : {0, 2, 3, 4, 5, 6}) {
+            g.setRow(row);
+            g.setCol(col);
+            g.setCellAlignment(0);
+        }
+    }
+    for (int col = 0; col < GridData::kCols; ++col) {
+        g.setTextMatrix(0, col, kHeaders[static_cast<std::size_t>(col)]);
+    }
+    g.setRows(1);
+    try {
+        writeOptionsFile(defaultWriteLine(options().values()));
+    } catch (const RuntimeError&) {
+        // The program starts all the same; the next "Save Options" tries again.
+    }
+}
+
+void Form1::TulostaLeffat() {
+    ListingFlags flags;
+    if (table_.MovieCount > 0) {
+        frmOptions& o = options();
+        flags = {o.chkYear->isChecked(), o.chkRegion->isChecked(), o.chkComment->isChecked()};
+    }
+    try {
+        writeCounters(listMovies(table_, grid(), flags));
+    } catch (const RuntimeError& e) {
+        showFailure(e.number(), e.description());
+    }
+}
+
+void Form1::writeCounters(const ListingCounters& counters) {
+    QLabel* labels[] = {txtDVDs, txtLDs, txtVHSs, txtVHSCs, txtDIVXs, txtVCDs, txtOTHERs, txtTVs, txtALL};
+    for (std::size_t i = 0; i < counters.size(); ++i) {
+        labels[i]->setText(QString::number(counters[i]));
+    }
+}
+
+void Form1::showFailure(int number, const QString& description) {
+    if (number != kErrPathFileAccess) {
+        desktop_.message(description, Desktop::Buttons::Ok, Desktop::Icon::None);
+    }
+}
+
+void Form1::endProgram() {
+    MWheel1->DisableWheel();
+    ending_ = true;
+    desktop_.endProgram();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize && loaded_) {
+        Form_Resize();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::Form_Resize() {
+    const int w = ScaleWidth();
+    const int h = ScaleHeight();
+    if (h < 100 && !isMinimized()) {
+        resize(width(), std::max(Twips::px(650), menuBar()->sizeHint().height() + 8));
+    }
+    if (MSFlexGrid1->Width() > 6000) {
+        table_.WidthExtra = widthExtraFor(w);
+        grid().setColWidth(2, std::max(0, table_.NameColBase + table_.WidthExtra));
+    }
+    if (h > 100) {
+        MSFlexGrid1->setHeight(h - 20);
+    }
+    MSFlexGrid1->setWidth(w - 1290);
+    for (QPushButton* b : {mnuAddMovie, cmdModify, cmdExitBtn, cmdSortByFormat, cmdSortByName,
+                           cmdSortByYear, cmdSortByRegion, cmdSortByRating, cmdSortByGenre}) {
+        b->move(Twips::px(w - 1190), b->y());
+    }
+    for (QLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9}) {
+        l->move(Twips::px(w - 1190), l->y());
+    }
+    for (QLabel* l : {txtDVDs, txtLDs, txtVHSs, txtVHSCs, txtDIVXs, txtVCDs, txtTVs, txtOTHERs, txtALL}) {
+        l->move(Twips::px(w - 590), l->y());
+    }
+}
+
+void Form1::mnuAbout_Click() {
+    if (about_.isNull()) {
+        about_ = new frmAbout(this);
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void Form1::mnuContributors_Click() {
+    if (contributors_.isNull()) {
+        contributors_ = new frmContributors(this);
+    }
+    contributors_->show();
+    contributors_->raise();
+    contributors_->activateWindow();
+}
+
+void Form1::MWheel1_WheelScroll(qint16& Shift, qint16& zDelta, float& X, float& Y) {
+    Q_UNUSED(Shift);
+    Q_UNUSED(X);
+    Q_UNUSED(Y);
+    // Touchpads send small steps; they add up to whole rows.
+    wheelRemainder_ += zDelta * QApplication::wheelScrollLines();
+    const int rows = wheelRemainder_ / 120;
+    wheelRemainder_ -= rows * 120;
+    QScrollBar* bar = MSFlexGrid1->verticalScrollBar();
+    bar->setValue(bar->value() - rows);
+}

@@ -1,0 +1,204 @@
+#pragma once
+
+#include "main_window/listing.h"
+#include "main_window/movie_table.h"
+#include "platform/common_dialog.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class Desktop;
+class GridData;
+class MSFlexGrid;
+class MWheel;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class frmAbout;
+class frmAdd;
+class frmContributors;
+class frmModify;
+class frmOptions;
+
+// The main window: the movie grid on the left, the buttons and per-format counters on the
+// right, the menu bar above. It owns the movie table and the dialogs.
+//
+// The handlers of the commands live in several files: this one's .cpp has start-up, the
+// listing and the layout; form1_files.cpp Open, Save As and Save as HTML;
+// form1_commands.cpp New, Remove, Exit, closing and the sorts; form1_edit.cpp the Add and
+// Modify dialogs and the grid's mouse actions.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    static inline const QString kCaption = QStringLiteral(" Reelkeep v1.0");
+    static inline const QString kAlreadyRunning = QStringLiteral("Program is already running!");
+    static inline const QString kAlreadyRunningTitle = QStringLiteral("Error!");
+    static inline const QString kOptionsCorrupted =
+        QStringLiteral(" OPTIONS.INI corrupted or not found! ");
+    // The designed client area, in twips.
+    static constexpr int kDesignedWidth = 9930;
+    static constexpr int kDesignedHeight = 6030;
+    // The Name column's base width with every optional column shown.
+    static constexpr int kNameColBase = 3330;
+
+    explicit Form1(Desktop& desktop, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The load handler. Returns false when the program must not go on (a second copy).
+    bool Form_Load();
+
+    Desktop& desktop() { return desktop_; }
+    MovieTable& table() { return table_; }
+    GridData& grid();
+
+    // The holder of the display options; the first touch creates it, hidden.
+    frmOptions& options();
+    bool optionsCreated() const { return !options_.isNull(); }
+
+    // Rewrites the grid rows and the nine counters from the table. A failure shows its
+    // description (error 75 silently) and stops the listing at that row.
+    void TulostaLeffat();
+
+    // Ends the program at once: the wheel hook off first, then no handler runs and no
+    // window asks anything.
+    void endProgram();
+    bool isEnding() const { return ending_; }
+
+    // Shows a run-time error the way every command does: its own description in a message
+    // box with an OK button and no title of its own; error 75 passes silently.
+    void showFailure(int number, const QString& description);
+
+    // The client area (ScaleWidth, ScaleHeight) in twips.
+    int ScaleWidth() const;
+    int ScaleHeight() const;
+
+    // Commands that reorder or replace the table call this, so an open Modify Record
+    // dialog shows the movie now at the number in its box.
+    void tableReordered();
+
+    // The dialogs, created on first use.
+    frmAdd& addForm();
+    frmModify& modifyForm();
+    bool modifyFormCreated() const { return !modify_.isNull(); }
+
+    // Controls, by their design names.
+    MSFlexGrid* MSFlexGrid1;
+    MWheel* MWheel1;
+    QPushButton* mnuAddMovie;
+    QPushButton* cmdModify;
+    QPushButton* cmdExitBtn;
+    QPushButton* cmdSortByFormat;
+    QPushButton* cmdSortByName;
+    QPushButton* cmdSortByYear;
+    QPushButton* cmdSortByRegion;
+    QPushButton* cmdSortByRating;
+    QPushButton* cmdSortByGenre;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label8;
+    QLabel* Label9;
+    QLabel* txtDVDs;
+    QLabel* txtLDs;
+    QLabel* txtVHSs;
+    QLabel* txtVHSCs;
+    QLabel* txtDIVXs;
+    QLabel* txtVCDs;
+    QLabel* txtOTHERs;
+    QLabel* txtTVs;
+    QLabel* txtALL;
+    QMenu* mnuFile;
+    QAction* mnuNewItem;
+    QAction* mnuOpenItem;
+    QAction* mnuSaveItem;
+    QAction* mnuSaveAsHTML;
+    QAction* mnuExitItem;
+    QAction* mnuOptions;
+    QMenu* mnuRemove;
+    QAction* mnuRemDVD;
+    QAction* mnuRemLD;
+    QAction* mnuRemVHS;
+    QAction* mnuRemVHSC;
+    QAction* mnuRemDIVX;
+    QAction* mnuRemVCD;
+    QAction* mnuRemTV;
+    QAction* mnuRemOTHER;
+    QMenu* mnuAboutmenu;
+    QAction* mnuContributors;
+    QAction* mnuAbout;
+
+    CommonDialog CommonDialog1;
+    qint16 QuitAfterSave = 0;
+    qint16 RemoveFormat = 0;
+
+    // form1.cpp
+    void Form_Resize();
+    void mnuAbout_Click();
+    void mnuContributors_Click();
+    void MWheel1_WheelScroll(qint16& Shift, qint16& zDelta, float& X, float& Y);
+
+    // form1_files.cpp
+    void mnuOpenItem_Click();
+    void mnuSaveItem_Click();
+    void mnuSaveAsHTML_Click();
+
+    // form1_commands.cpp
+    void mnuNewItem_Click();
+    void RemoveAll();
+    void mnuRemDVD_Click();
+    void mnuRemLD_Click();
+    void mnuRemVHS_Click();
+    void mnuRemVHSC_Click();
+    void mnuRemDIVX_Click();
+    void mnuRemVCD_Click();
+    void mnuRemTV_Click();
+    void mnuRemOTHER_Click();
+    void cmdExitBtn_Click();
+    void mnuExitItem_Click();
+    void mnuOptions_Click();
+    void cmdSortByName_Click();
+    void cmdSortByFormat_Click();
+    void cmdSortByYear_Click();
+    void cmdSortByRegion_Click();
+    void cmdSortByRating_Click();
+    void cmdSortByGenre_Click();
+
+    // form1_edit.cpp
+    void mnuAddMovie_Click();
+    void cmdModify_Click();
+    void MsFlexGrid1_DblClick();
+    void MSFlexGrid1_MouseDown(int Button, int Shift, float X, float Y);
+
+protected:
+    // form1_commands.cpp: closing the window (Unload, then Terminate).
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void placeControls();
+    void startUpFailure(int number);
+    void writeCounters(const ListingCounters& counters);
+    // Each command file connects its own controls.
+    void connectFileCommands();
+    void connectCollectionCommands();
+    void connectEditCommands();
+
+    Desktop& desktop_;
+    MovieTable table_;
+    QWidget* client_;
+    QPointer<frmOptions> options_;
+    QPointer<frmAdd> add_;
+    QPointer<frmModify> modify_;
+    QPointer<frmAbout> about_;
+    QPointer<frmContributors> contributors_;
+    bool ending_ = false;
+    bool loaded_ = false;
+    int wheelRemainder_ = 0;
+};

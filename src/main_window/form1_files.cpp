@@ -1,0 +1,6 @@
+#include "main_window/form1.h"
+
+void Form1::connectFileCommands() {}
+void Form1::mnuOpenItem_Click() {}
+void Form1::mnuSaveItem_Click() {}
+void Form1::mnuSaveAsHTML_Click() {}

@@ -1,0 +1,90 @@
+#include "main_window/listing.h"
+
+#include "main_window/grid_data.h"
+#include "main_window/movie_table.h"
+#include "platform/runtime_error.h"
+
+namespace {
+
+// Ends the grid's batch whether the listing finishes or fails half-way.
+class GridBatch {
+public:
+    explicit GridBatch(GridData& grid) : grid_(grid) { grid_.beginUpdate(); }
+    ~GridBatch() { grid_.endUpdate(); }
+    GridBatch(const GridBatch&) = delete;
+    GridBatch& operator=(const GridBatch&) = delete;
+
+private:
+    GridData& grid_;
+};
+
+}  // namespace
+
+ListingCounters listMovies(MovieTable& table, GridData& grid, const ListingFlags& flags) {
+    static const QString kNoRegion = QStringLiteral("?");
+    static const QString kNoGenre = QStringLiteral("_");
+    static const QString kNoComment = QStringLiteral("-");
+
+    GridBatch batch(grid);
+    const int count = table.MovieCount;
+    for (int i = 1; i <= count; ++i) {
+        if (i >= grid.Rows()) {
+            throw RuntimeError(kErrSubscriptOutOfRange);
+        }
+        grid.textRef(i, 0).setNum(i);
+
+        const Picture format = formatPicture(table.MovieFormat[i]);
+        if (format != Picture::None) {
+            grid.setPictureAt(i, 1, format);
+        }
+
+        grid.textRef(i, 2) = table.MovieName[i];
+
+        QString& year = grid.textRef(i, 3);
+        if (flags.year && table.MovieYear[i] > 1899) {
+            year.setNum(table.MovieYear[i]);
+        } else {
+            year.clear();
+        }
+
+        QString& region = grid.textRef(i, 4);
+        if (flags.region && table.MovieRegion[i] != kNoRegion) {
+            region = table.MovieRegion[i];
+        } else {
+            region.clear();
+        }
+
+        QString& genre = grid.textRef(i, 5);
+        if (table.MovieGenre[i] == kNoGenre) {
+            genre.clear();
+        } else {
+            genre = table.MovieGenre[i];
+        }
+
+        const Picture rating = ratingPicture(table.MovieRating[i]);
+        if (rating != Picture::None) {
+            grid.setPictureAt(i, 6, rating);
+        }
+
+        QString& comment = grid.textRef(i, 7);
+        if (flags.comment) {
+            if (table.MovieComment[i] == kNoComment) {
+                table.MovieComment[i].clear();
+            }
+            comment = table.MovieComment[i];
+        } else {
+            comment.clear();
+        }
+    }
+    if (count > 0) {
+        grid.setRow(count);
+        grid.setCol(6);
+    }
+
+    ListingCounters counters{};
+    for (int code = 1; code <= 8; ++code) {
+        counters[static_cast<std::size_t>(code - 1)] = table.FormatCount[static_cast<std::size_t>(code)];
+    }
+    counters[8] = count;
+    return counters;
+}

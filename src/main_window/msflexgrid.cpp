@@ -1,0 +1,181 @@
+#include "main_window/msflexgrid.h"
+
+#include "main_window/grid_data.h"
+#include "main_window/grid_model.h"
+#include "main_window/picture_painter.h"
+#include "main_window/twips.h"
+
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Draws a cell's picture at the cell's top left corner, and its text as usual.
+class PictureDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const auto picture = static_cast<Picture>(index.data(GridModel::PictureRole).toInt());
+        if (picture != Picture::None) {
+            painter->save();
+            painter->setClipRect(option.rect);
+            paintPicture(*painter, QPointF(option.rect.topLeft()) + QPointF(1, 1), picture);
+            painter->restore();
+        }
+    }
+};
+
+int buttonCode(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+int shiftCode(Qt::KeyboardModifiers modifiers) {
+    int code = 0;
+    if (modifiers & Qt::ShiftModifier) {
+        code |= 1;
+    }
+    if (modifiers & Qt::ControlModifier) {
+        code |= 2;
+    }
+    if (modifiers & Qt::AltModifier) {
+        code |= 4;
+    }
+    return code;
+}
+
+}  // namespace
+
+MSFlexGrid::MSFlexGrid(QWidget* parent)
+    : QTableView(parent), data_(new GridData(this)), model_(new GridModel(*data_, this)) {
+    setModel(model_);
+    setItemDelegate(new PictureDelegate(this));
+    setFont(cellFont());
+    horizontalHeader()->setFont(cellFont());
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->viewport()->installEventFilter(this);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    connect(data_, &GridData::columnWidthChanged, this, &MSFlexGrid::applyColumnWidth);
+    connect(data_, &GridData::currentCellChanged, this, &MSFlexGrid::applyCurrentCell);
+    connect(data_, &GridData::reset, this, [this] {
+        for (int col = 0; col < GridData::kCols; ++col) {
+            applyColumnWidth(col);
+        }
+        applyRowHeight();
+    });
+    for (int col = 0; col < GridData::kCols; ++col) {
+        applyColumnWidth(col);
+    }
+    applyRowHeight();
+}
+
+MSFlexGrid::~MSFlexGrid() = default;
+
+QFont MSFlexGrid::cellFont() {
+    QFont font(QStringLiteral("Small Fonts"));
+    if (!QFontDatabase::families().contains(font.family())) {
+        font = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
+        font.setFamily(QStringLiteral("DejaVu Sans"));
+    }
+    font.setPointSizeF(6.75);
+    return font;
+}
+
+void MSFlexGrid::setWidth(int twips) {
+    width_ = twips;
+    resize(Twips::px(twips), height());
+}
+
+void MSFlexGrid::setHeight(int twips) {
+    height_ = twips;
+    resize(width(), Twips::px(twips));
+}
+
+void MSFlexGrid::applyColumnWidth(int col) {
+    const int twips = data_->ColWidth(col);
+    const bool hidden = twips == 0;
+    if (isColumnHidden(col) != hidden) {
+        setColumnHidden(col, hidden);
+    }
+    if (!hidden) {
+        setColumnWidth(col, Twips::px(twips));
+    }
+}
+
+void MSFlexGrid::applyRowHeight() {
+    const int px = std::max(1, Twips::px(data_->Rows() > 1 ? data_->RowHeight(1) : data_->RowHeight(0)));
+    verticalHeader()->setDefaultSectionSize(px);
+    horizontalHeader()->setFixedHeight(std::max(px, Twips::px(data_->RowHeight(0))) + 2);
+}
+
+void MSFlexGrid::applyCurrentCell(int row, int col) {
+    syncing_ = true;
+    if (row >= 1) {
+        setCurrentIndex(model_->index(row - 1, col));
+    } else {
+        selectionModel()->clearCurrentIndex();
+        clearSelection();
+    }
+    syncing_ = false;
+}
+
+void MSFlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (!syncing_ && current.isValid()) {
+        data_->takeCurrentFromView(current.row() + 1, current.column());
+    }
+}
+
+void MSFlexGrid::raiseMouseDown(QMouseEvent* event, int row) {
+    mouseRow_ = row;
+    const QPoint pos = event->position().toPoint();
+    Q_EMIT MouseDown(buttonCode(event->button()), shiftCode(event->modifiers()),
+                     static_cast<float>(Twips::toTwips(pos.x())),
+                     static_cast<float>(Twips::toTwips(pos.y())));
+}
+
+void MSFlexGrid::mousePressEvent(QMouseEvent* event) {
+    QTableView::mousePressEvent(event);
+    const int viewRow = rowAt(event->position().toPoint().y());
+    raiseMouseDown(event, viewRow < 0 ? -1 : viewRow + 1);
+}
+
+void MSFlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        Q_EMIT DblClick();
+    }
+}
+
+bool MSFlexGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonPress) {
+        raiseMouseDown(static_cast<QMouseEvent*>(event), 0);
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}

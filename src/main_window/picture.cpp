@@ -1,0 +1,77 @@
+#include "main_window/picture.h"
+
+#include <array>
+
+namespace {
+
+struct RatingPicture {
+    const char* text;
+    Picture picture;
+};
+
+constexpr std::array<RatingPicture, 10> kRatings = {{
+    {"-", Picture::Star0},
+    {"1", Picture::Star1},
+    {"1.5", Picture::Star15},
+    {"2", Picture::Star2},
+    {"2.5", Picture::Star25},
+    {"3", Picture::Star3},
+    {"3.5", Picture::Star35},
+    {"4", Picture::Star4},
+    {"4.5", Picture::Star45},
+    {"5", Picture::Star5},
+}};
+
+constexpr std::array<const char*, 8> kMedia = {"DVD", "LD",  "VHS",   "VHS copy",
+                                               "DivX", "VCD", "other", "TV"};
+
+}  // namespace
+
+Picture formatPicture(int code) {
+    if (code < 1) {
+        return Picture::None;
+    }
+    if (code > 8) {
+        return Picture::Format7;
+    }
+    return static_cast<Picture>(static_cast<int>(Picture::Format1) + code - 1);
+}
+
+Picture ratingPicture(QStringView rating) {
+    if (rating.size() > 3) {
+        return Picture::None;
+    }
+    for (const RatingPicture& r : kRatings) {
+        if (rating == QLatin1String(r.text)) {
+            return r.picture;
+        }
+    }
+    return Picture::None;
+}
+
+bool isStarPicture(Picture picture) {
+    return picture >= Picture::Star0 && picture <= Picture::Star5;
+}
+
+int starHalfSteps(Picture picture) {
+    if (!isStarPicture(picture) || picture == Picture::Star0) {
+        return 0;
+    }
+    return static_cast<int>(picture) - static_cast<int>(Picture::Star1) + 2;
+}
+
+QString pictureText(Picture picture) {
+    if (picture == Picture::None) {
+        return QString();
+    }
+    if (!isStarPicture(picture)) {
+        return QLatin1String(kMedia[static_cast<int>(picture) - static_cast<int>(Picture::Format1)]);
+    }
+    if (picture == Picture::Star0) {
+        return QStringLiteral("unrated");
+    }
+    const int half = starHalfSteps(picture);
+    const QString number = half % 2 == 0 ? QString::number(half / 2)
+                                         : QString::number(half / 2) + QLatin1String(".5");
+    return number + (half == 2 ? QLatin1String(" star") : QLatin1String(" stars"));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "main_window/picture.h"
+
+#include <QSize>
+
+class QPainter;
+class QPointF;
+
+// Draws the grid's pictures with vector shapes, so they stay crisp at any scale.
+
+// The designed size in pixels: 40 by 14 for a medium, 45 by 14 for a rating.
+QSize pictureSize(Picture picture);
+
+// Draws the picture with its top left corner at `topLeft`, at its designed size in logical
+// pixels (the painter's scale and the device pixel ratio do the rest).
+void paintPicture(QPainter& painter, const QPointF& topLeft, Picture picture);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "options/options_file.h"
+
+#include <QDialog>
+
+class Form1;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QFrame;
+
+// The Options dialog. Its eleven check boxes and three scroll bars are the display options
+// the listing and the HTML page read: there is no other copy. Created hidden on the first
+// touch (see Form1::options()), destroyed by "Save Options", "Cancel" and the close box.
+class frmOptions : public QDialog {
+    Q_OBJECT
+public:
+    static inline const QString kCaption = QStringLiteral(" Options");
+
+    // Builds the controls in their initial state and runs the load steps; stays hidden.
+    explicit frmOptions(Form1& owner);
+    ~frmOptions() override;
+
+    QGroupBox* Frame1;
+    QCheckBox* chkFormat;
+    QCheckBox* chkYear;
+    QCheckBox* chkRegion;
+    QCheckBox* chkGenre;
+    QCheckBox* chkRating;
+    QCheckBox* chkComment;
+    QGroupBox* Frame2;
+    QCheckBox* htmlFormat;
+    QCheckBox* htmlYear;
+    QCheckBox* htmlRegion;
+    QCheckBox* htmlRating;
+    QCheckBox* htmlComment;
+    QLabel* Label1;
+    QFrame* Picture1;
+    QLabel* Label2;
+    QScrollBar* scrR;
+    QLabel* Label3;
+    QScrollBar* scrG;
+    QLabel* Label4;
+    QScrollBar* scrB;
+    QPushButton* Command1;
+    QPushButton* cmdCancel;
+
+    // The values read when the dialog was created; all 0 when that read failed.
+    OptionValues LoadedOptions{};
+
+    // The current display options as the file holds them: check boxes as 0 or 1, then
+    // the three colour values.
+    OptionValues values() const;
+    // Puts values into the controls: a check box ticked when its value is not 0, the bars
+    // set to the colour. The colour must lie from 0 to 255 (see colourInRange).
+    void setValues(const OptionValues& values);
+
+    void Command1_Click();
+    void cmdCancel_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Form_Load();
+    void showPreview();
+
+    Form1& owner_;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <array>
+
+// The options file: fourteen 16-bit values on one line, read from and written to
+// "Options.INI" in the current folder at the moment of each read or write.
+
+inline constexpr char kOptionsFileName[] = "Options.INI";
+
+// Positions in file order, 0-based.
+enum OptionIndex : int {
+    kOptGridFormat,
+    kOptGridYear,
+    kOptGridRegion,
+    kOptGridGenre,
+    kOptGridRating,
+    kOptGridComment,
+    kOptHtmlFormat,
+    kOptHtmlYear,
+    kOptHtmlRegion,
+    kOptHtmlRating,
+    kOptHtmlComment,
+    kOptRed,
+    kOptGreen,
+    kOptBlue,
+    kOptionCount
+};
+
+using OptionValues = std::array<qint16, kOptionCount>;
+
+// Reads sets of fourteen values until the end; the last complete set counts, and no
+// characters at all give fourteen zeros. Throws RuntimeError: "Input past end of file"
+// (62) for a set cut short, "Overflow" (6) for a value outside 16 bits, "Type mismatch"
+// (13) for a value that is not an optional minus and digits.
+OptionValues readOptions(QByteArrayView bytes);
+
+// Reads the file; a file that cannot be opened throws RuntimeError too (53, or 75 for a
+// folder of that name or a file that may not be read).
+OptionValues readOptionsFile(const QString& path = QLatin1String(kOptionsFileName));
+
+// The line "Save Options" writes: eleven flags as "1," or "0,", then the three colour
+// values in print zones, then CR LF.
+QByteArray fullWriteLine(const OptionValues& values);
+
+// The line start-up writes after a failed read: flags 1 to 10 as "1," or "0,", then
+// "1,0,0,0" or "0,0,0,0" after the HTML Comment flag, then CR LF.
+QByteArray defaultWriteLine(const OptionValues& values);
+
+// Writes the file atomically; throws RuntimeError when that fails.
+void writeOptionsFile(QByteArrayView line, const QString& path = QLatin1String(kOptionsFileName));
+
+// True when the three colour values lie from 0 to 255.
+bool colourInRange(const OptionValues& values);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The few services that differ between a real desktop and a test: message boxes, the file
+// dialog, opening a web address, ending the program and the single-copy check. The program
+// gets one at start and never asks a real dialog anything behind its back.
+class Desktop {
+public:
+    enum class Buttons { Ok, YesNo };
+    enum class Icon { None, Exclamation };
+    // The values the message box answers with.
+    enum class Answer { Ok = 1, Yes = 6, No = 7 };
+
+    struct FileRequest {
+        bool save = false;
+        QString title;
+        QString filter;    // "Description (*.x)|*.x|All Files (*.*)|*.*"
+        QString fileName;  // what the name box starts with
+    };
+
+    virtual ~Desktop() = default;
+
+    // A modal message box. An empty title shows the program's own name.
+    virtual Answer message(const QString& text, Buttons buttons, Icon icon,
+                           const QString& title = QString()) = 0;
+
+    // A modal file dialog; the chosen full path, or nothing when the user cancelled.
+    virtual std::optional<QString> chooseFile(const FileRequest& request) = 0;
+
+    // Opens a web address in the user's browser. The outcome is not reported.
+    virtual void openUrl(const QString& url) = 0;
+
+    // Ends the program at once: no further handler runs and no window asks anything.
+    virtual void endProgram() = 0;
+
+    // True when another copy of the program is running; the first call takes the lock.
+    virtual bool anotherCopyRunning() = 0;
+};

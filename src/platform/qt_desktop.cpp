@@ -1,0 +1,100 @@
+#include "platform/qt_desktop.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QUrl>
+
+QtDesktop::QtDesktop() = default;
+QtDesktop::~QtDesktop() = default;
+
+Desktop::Answer QtDesktop::message(const QString& text, Buttons buttons, Icon icon,
+                                   const QString& title) {
+    // A lone carriage return is a line break in the program's messages.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
+                    title.isEmpty() ? QCoreApplication::applicationName() : title, shown,
+                    buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No),
+                    owner_);
+    box.setTextFormat(Qt::PlainText);
+    if (buttons == Buttons::YesNo) {
+        box.setDefaultButton(QMessageBox::Yes);
+    }
+    const int result = box.exec();
+    if (buttons == Buttons::Ok) {
+        return Answer::Ok;
+    }
+    return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+QStringList QtDesktop::nameFilters(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        QStringList list = patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (QString& p : list) {
+            if (p == QLatin1String("*.*")) {
+                p = QStringLiteral("*");
+            }
+        }
+        QString description = parts[i];
+        const int open = description.indexOf(QLatin1Char('('));
+        if (open >= 0) {
+            description.truncate(open);
+        }
+        filters.append(description.trimmed() + QLatin1String(" (") + list.join(QLatin1Char(' ')) +
+                       QLatin1Char(')'));
+    }
+    return filters;
+}
+
+std::optional<QString> QtDesktop::chooseFile(const FileRequest& request) {
+    QFileDialog dialog(owner_, request.title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(nameFilters(request.filter));
+    dialog.setDirectory(QDir::currentPath());
+    if (!request.fileName.isEmpty()) {
+        dialog.selectFile(request.fileName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+void QtDesktop::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode)); }
+
+void QtDesktop::endProgram() { QCoreApplication::exit(0); }
+
+QString QtDesktop::lockPath() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) {
+        folder = QDir::tempPath();
+    }
+    return QDir(folder).filePath(QStringLiteral("reelkeep.lock"));
+}
+
+bool QtDesktop::anotherCopyRunning() {
+    if (lock_) {
+        return false;
+    }
+    auto lock = std::make_unique<QLockFile>(lockPath());
+    // A lock is stale only when its owner is gone, never by age: a copy may run for days.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        lock_ = std::move(lock);
+        return false;
+    }
+    // A lock that cannot even be created (no writable runtime folder) must not keep the
+    // user out; only a live owner counts as another copy.
+    return lock->error() == QLockFile::LockFailedError;
+}

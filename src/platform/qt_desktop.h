@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/desktop.h"
+
+#include <QLockFile>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+// The real desktop: Qt's message boxes and file dialog, the user's browser, a lock file in
+// the runtime folder for the single-copy check.
+class QtDesktop : public Desktop {
+public:
+    QtDesktop();
+    ~QtDesktop() override;
+
+    // The window that message boxes and the file dialog belong to.
+    void setOwner(QWidget* owner) { owner_ = owner; }
+
+    Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    std::optional<QString> chooseFile(const FileRequest& request) override;
+    void openUrl(const QString& url) override;
+    void endProgram() override;
+    bool anotherCopyRunning() override;
+
+    // "Description (*.x)|*.x|All Files (*.*)|*.*" as a Qt name filter list.
+    static QStringList nameFilters(const QString& filter);
+    // Where the single-copy lock lives.
+    static QString lockPath();
+
+private:
+    QPointer<QWidget> owner_;
+    std::unique_ptr<QLockFile> lock_;
+};

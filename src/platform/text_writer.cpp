@@ -1,0 +1,51 @@
+#include "platform/text_writer.h"
+
+#include "platform/cp1252.h"
+
+void TextWriter::bytes(QByteArrayView item) {
+    itemStart_ = data_.size() - lineStart_;
+    itemLength_ = item.size();
+    data_.append(item);
+}
+
+void TextWriter::text(QStringView item) {
+    bool lost = false;
+    bytes(toCp1252(item, &lost));
+    lossy_ = lossy_ || lost;
+}
+
+void TextWriter::integer(int value) {
+    char buffer[16];
+    int n = 0;
+    buffer[n++] = value < 0 ? '-' : ' ';
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    char digits[12];
+    int d = 0;
+    do {
+        digits[d++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    while (d > 0) {
+        buffer[n++] = digits[--d];
+    }
+    buffer[n++] = ' ';
+    bytes(QByteArrayView(buffer, n));
+}
+
+void TextWriter::nextZone() {
+    const qsizetype column = data_.size() - lineStart_;  // 0-based column of the next byte
+    const qsizetype least = itemStart_ + std::max<qsizetype>(itemLength_, 1);
+    const qsizetype target = (least + kZoneWidth - 1) / kZoneWidth * kZoneWidth;
+    if (target > column) {
+        data_.append(target - column, ' ');
+    }
+    itemStart_ = target;
+    itemLength_ = 0;
+}
+
+void TextWriter::endLine() {
+    data_.append("\r\n", 2);
+    lineStart_ = data_.size();
+    itemStart_ = 0;
+    itemLength_ = 0;
+}
