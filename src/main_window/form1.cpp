@@ -75,6 +75,7 @@ Form1::Form1(Desktop& desktop, QWidget* parent)
     buildControls();
     placeControls();
     connectFileCommands();
+    connectHtmlCommands();
     connectCollectionCommands();
     connectEditCommands();
     client_->installEventFilter(this);

@@ -25,7 +25,7 @@ class frmOptions;
 // right, the menu bar above. It owns the movie table and the dialogs.
 //
 // The handlers of the commands live in several files: this one's .cpp has start-up, the
-// listing and the layout; form1_files.cpp Open, Save As and Save as HTML;
+// listing and the layout; form1_files.cpp Open and Save As; form1_html.cpp Save as HTML;
 // form1_commands.cpp New, Remove, Exit, closing and the sorts; form1_edit.cpp the Add and
 // Modify dialogs and the grid's mouse actions.
 class Form1 : public QMainWindow {
@@ -145,6 +145,7 @@ public:
     // form1_files.cpp
     void mnuOpenItem_Click();
     void mnuSaveItem_Click();
+    // form1_html.cpp
     void mnuSaveAsHTML_Click();
 
     // form1_commands.cpp
@@ -187,6 +188,7 @@ private:
     void writeCounters(const ListingCounters& counters);
     // Each command file connects its own controls.
     void connectFileCommands();
+    void connectHtmlCommands();
     void connectCollectionCommands();
     void connectEditCommands();
 

@@ -3,4 +3,3 @@
 void Form1::connectFileCommands() {}
 void Form1::mnuOpenItem_Click() {}
 void Form1::mnuSaveItem_Click() {}
-void Form1::mnuSaveAsHTML_Click() {}

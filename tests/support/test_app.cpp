@@ -1,0 +1,47 @@
+#include "test_app.h"
+
+#include "main_window/grid_data.h"
+
+#include <QDir>
+#include <QFile>
+
+TestApp::TestApp(const char* options, bool load) : previousDir_(QDir::currentPath()) {
+    QDir::setCurrent(dir_.path());
+    if (options != nullptr) {
+        QFile file(dir_.filePath(QStringLiteral("Options.INI")));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(options);
+        }
+    }
+    form_ = std::make_unique<Form1>(desktop);
+    if (load) {
+        form_->Form_Load();
+    }
+}
+
+TestApp::~TestApp() {
+    form_.reset();
+    QDir::setCurrent(previousDir_);
+}
+
+int TestApp::addMovie(const QString& name, int year, int format, const QString& region,
+                      const QString& rating, const QString& comment, const QString& genre) {
+    MovieTable& t = table();
+    const int i = ++t.MovieCount;
+    t.MovieName[i] = name;
+    t.MovieYear[i] = static_cast<qint16>(year);
+    t.MovieFormat[i] = static_cast<qint16>(format);
+    t.MovieRegion[i] = region;
+    t.MovieRating[i] = rating;
+    t.MovieComment[i] = comment;
+    t.MovieGenre[i] = genre;
+    if (format >= 1 && format <= 10) {
+        ++t.FormatCount[static_cast<std::size_t>(format)];
+    }
+    return i;
+}
+
+void TestApp::list() {
+    form_->grid().setRows(table().MovieCount + 1);
+    form_->TulostaLeffat();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "main_window/form1.h"
+#include "platform/scripted_desktop.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+// A main window on the scripted desktop, working in a fresh temporary folder that becomes
+// the current folder for the test's lifetime (Options.INI and every relative name live
+// there). The previous current folder is restored at the end.
+class TestApp {
+public:
+    // Writes `options` as Options.INI first unless it is null; answers the start-up
+    // message, if any, with OK.
+    explicit TestApp(const char* options = "1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n", bool load = true);
+    ~TestApp();
+
+    ScriptedDesktop desktop;
+    Form1& form() { return *form_; }
+    MovieTable& table() { return form_->table(); }
+    QString dir() const { return dir_.path(); }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    // Adds a movie straight into the table (no listing); returns its slot.
+    int addMovie(const QString& name, int year = 1000, int format = 1,
+                 const QString& region = QStringLiteral("?"), const QString& rating = QStringLiteral("-"),
+                 const QString& comment = QString(), const QString& genre = QStringLiteral("_"));
+    // Sets the grid's row count to MovieCount + 1 and lists.
+    void list();
+
+private:
+    QTemporaryDir dir_;
+    QString previousDir_;
+    std::unique_ptr<Form1> form_;
+};
