@@ -145,6 +145,11 @@ public:
     // form1_files.cpp
     void mnuOpenItem_Click();
     void mnuSaveItem_Click();
+    // How a Save As ended, for the commands that run it on the way out.
+    enum class SaveOutcome { Written, Cancelled, Declined, Failed, NothingToSave };
+    // Save As itself; mnuSaveItem_Click() runs it. When QuitAfterSave is 1 and the outcome
+    // ends the program, endProgram() has been called before it returns.
+    SaveOutcome saveAs();
     // form1_html.cpp
     void mnuSaveAsHTML_Click();
 
