@@ -27,10 +27,10 @@ namespace {
 constexpr int kRowHeight = 240;
 // Default widths of columns 0 to 7; column 2 is NameColBase + WidthExtra.
 constexpr std::array<int, 8> kDefaultWidths = {400, 640, 0, 400, 520, 900, 700, 1440};
-const std::array<QString, 8> kHeaders = {
-    QStringLiteral("No."),  QStringLiteral("Format"), QStringLiteral("Name"),
-    QStringLiteral("Year"), QStringLiteral("Reg."),   QStringLiteral("Genre"),
-    QStringLiteral("Rating"), QStringLiteral("Comment")};
+const std::array<QString, 8> kHeaders = {QStringLiteral("No."),    QStringLiteral("Format"),
+                                         QStringLiteral("Name"),   QStringLiteral("Year"),
+                                         QStringLiteral("Reg."),   QStringLiteral("Genre"),
+                                         QStringLiteral("Rating"), QStringLiteral("Comment")};
 
 // The six grid flags: file position, column, default width.
 struct GridFlag {
@@ -53,8 +53,21 @@ qint16 widthExtraFor(int scaleWidth) {
     return static_cast<qint16>(std::clamp(scaleWidth - Form1::kDesignedWidth, -32768, 32767));
 }
 
+// The widest caption of the right-hand column, with the padding a push button adds.
+int widestCaptionPx(const QFont& font) {
+    QPushButton probe(QStringLiteral("SortByFormat"));
+    probe.setFont(font);
+    const QFontMetrics metrics(font);
+    const int padding =
+        probe.sizeHint().width() > metrics.horizontalAdvance(probe.text())
+            ? std::min(12, probe.sizeHint().width() - metrics.horizontalAdvance(probe.text()))
+            : 8;
+    return metrics.horizontalAdvance(probe.text()) + padding;
+}
+
 QCheckBox* gridFlagBox(frmOptions& o, int option) {
-    QCheckBox* boxes[] = {o.chkFormat, o.chkYear, o.chkRegion, o.chkGenre, o.chkRating, o.chkComment};
+    QCheckBox* boxes[] = {o.chkFormat, o.chkYear,   o.chkRegion,
+                          o.chkGenre,  o.chkRating, o.chkComment};
     return boxes[option];
 }
 
@@ -68,6 +81,7 @@ Form1::Form1(Desktop& desktop, QWidget* parent)
     QFont uiFont = font();
     uiFont.setPointSizeF(8);
     setFont(uiFont);
+    Twips::setPerPixel(Twips::choosePerPixel(widestCaptionPx(uiFont)));
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     setCentralWidget(client_);
@@ -92,7 +106,9 @@ Form1::Form1(Desktop& desktop, QWidget* parent)
 
 Form1::~Form1() = default;
 
-GridData& Form1::grid() { return MSFlexGrid1->cells(); }
+GridData& Form1::grid() {
+    return MSFlexGrid1->cells();
+}
 
 void Form1::buildMenus() {
     auto action = [this](QMenu* menu, const QString& caption, const char* name) {
@@ -195,15 +211,15 @@ void Form1::placeControls() {
     MSFlexGrid1->setWidth(8655);
     MSFlexGrid1->setHeight(6015);
     const std::pair<QPushButton*, int> buttons[] = {
-        {mnuAddMovie, 0},       {cmdModify, 480},       {cmdExitBtn, 960},
-        {cmdSortByFormat, 1440}, {cmdSortByName, 1800},  {cmdSortByYear, 2160},
+        {mnuAddMovie, 0},        {cmdModify, 480},        {cmdExitBtn, 960},
+        {cmdSortByFormat, 1440}, {cmdSortByName, 1800},   {cmdSortByYear, 2160},
         {cmdSortByRegion, 2520}, {cmdSortByRating, 2880}, {cmdSortByGenre, 3240}};
     for (const auto& [b, top] : buttons) {
         b->setGeometry(Twips::rect(8760, top, 1095, top < 1440 ? 375 : 255));
     }
     const std::tuple<QLabel*, QLabel*, int, int> rows[] = {
-        {Label1, txtDVDs, 3600, 615},  {Label2, txtLDs, 3840, 615},  {Label3, txtVHSs, 4080, 615},
-        {Label4, txtVHSCs, 4320, 615}, {Label5, txtDIVXs, 4560, 615}, {Label6, txtVCDs, 4800, 615},
+        {Label1, txtDVDs, 3600, 615},  {Label2, txtLDs, 3840, 615},    {Label3, txtVHSs, 4080, 615},
+        {Label4, txtVHSCs, 4320, 615}, {Label5, txtDIVXs, 4560, 615},  {Label6, txtVCDs, 4800, 615},
         {Label8, txtTVs, 5040, 495},   {Label7, txtOTHERs, 5280, 615}, {Label9, txtALL, 5640, 495}};
     for (const auto& [label, count, top, width] : rows) {
         label->setGeometry(Twips::rect(8760, top, width, 255));
@@ -212,8 +228,12 @@ void Form1::placeControls() {
     MWheel1->move(Twips::px(10200), Twips::px(5520));
 }
 
-int Form1::ScaleWidth() const { return Twips::toTwips(client_->width()); }
-int Form1::ScaleHeight() const { return Twips::toTwips(client_->height()); }
+int Form1::ScaleWidth() const {
+    return Twips::toTwips(client_->width());
+}
+int Form1::ScaleHeight() const {
+    return Twips::toTwips(client_->height());
+}
 
 frmOptions& Form1::options() {
     if (options_.isNull()) {
@@ -335,7 +355,8 @@ void Form1::TulostaLeffat() {
 }
 
 void Form1::writeCounters(const ListingCounters& counters) {
-    QLabel* labels[] = {txtDVDs, txtLDs, txtVHSs, txtVHSCs, txtDIVXs, txtVCDs, txtOTHERs, txtTVs, txtALL};
+    QLabel* labels[] = {txtDVDs, txtLDs,    txtVHSs, txtVHSCs, txtDIVXs,
+                        txtVCDs, txtOTHERs, txtTVs,  txtALL};
     for (std::size_t i = 0; i < counters.size(); ++i) {
         labels[i]->setText(QString::number(counters[i]));
     }
@@ -381,7 +402,8 @@ void Form1::Form_Resize() {
     for (QLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9}) {
         l->move(Twips::px(w - 1190), l->y());
     }
-    for (QLabel* l : {txtDVDs, txtLDs, txtVHSs, txtVHSCs, txtDIVXs, txtVCDs, txtTVs, txtOTHERs, txtALL}) {
+    for (QLabel* l :
+         {txtDVDs, txtLDs, txtVHSs, txtVHSCs, txtDIVXs, txtVCDs, txtTVs, txtOTHERs, txtALL}) {
         l->move(Twips::px(w - 590), l->y());
     }
 }

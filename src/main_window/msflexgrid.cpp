@@ -25,7 +25,9 @@ public:
         if (picture != Picture::None) {
             painter->save();
             painter->setClipRect(option.rect);
-            paintPicture(*painter, QPointF(option.rect.topLeft()) + QPointF(1, 1), picture);
+            painter->translate(QPointF(option.rect.topLeft()) + QPointF(1, 1));
+            painter->scale(Twips::scale(), Twips::scale());
+            paintPicture(*painter, QPointF(0, 0), picture);
             painter->restore();
         }
     }
@@ -103,18 +105,18 @@ QFont MSFlexGrid::cellFont() {
         font = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
         font.setFamily(QStringLiteral("DejaVu Sans"));
     }
-    font.setPointSizeF(6.75);
+    font.setPointSizeF(6.75 * Twips::scale());
     return font;
 }
 
 void MSFlexGrid::setWidth(int twips) {
     width_ = twips;
-    resize(Twips::px(twips), height());
+    resize(Twips::length(twips), height());
 }
 
 void MSFlexGrid::setHeight(int twips) {
     height_ = twips;
-    resize(width(), Twips::px(twips));
+    resize(width(), Twips::length(twips));
 }
 
 void MSFlexGrid::applyColumnWidth(int col) {
@@ -124,12 +126,13 @@ void MSFlexGrid::applyColumnWidth(int col) {
         setColumnHidden(col, hidden);
     }
     if (!hidden) {
-        setColumnWidth(col, Twips::px(twips));
+        setColumnWidth(col, Twips::length(twips));
     }
 }
 
 void MSFlexGrid::applyRowHeight() {
-    const int px = std::max(1, Twips::px(data_->Rows() > 1 ? data_->RowHeight(1) : data_->RowHeight(0)));
+    const int px =
+        std::max(1, Twips::px(data_->Rows() > 1 ? data_->RowHeight(1) : data_->RowHeight(0)));
     verticalHeader()->setDefaultSectionSize(px);
     horizontalHeader()->setFixedHeight(std::max(px, Twips::px(data_->RowHeight(0))) + 2);
 }

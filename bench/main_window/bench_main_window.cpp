@@ -1,0 +1,179 @@
+// Start-up, listing and memory of the main window, each against a baseline measured in the
+// same run.
+#include "bench_util.h"
+#include "main_window/form1.h"
+#include "main_window/grid_data.h"
+#include "main_window/listing.h"
+#include "platform/scripted_desktop.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProcess>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <fstream>
+
+namespace {
+
+// Waits until the window has painted once.
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted = true;
+        }
+        return false;
+    }
+};
+
+template <typename MakeWindow>
+double timeToFirstPaint(MakeWindow make) {
+    return medianMs(15, [&] {
+        PaintWatch watch;
+        std::unique_ptr<QWidget> window = make();
+        window->installEventFilter(&watch);
+        window->show();
+        while (!watch.painted) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    });
+}
+
+void fillTable(MovieTable& t, int n) {
+    static const char* ratings[] = {"-", "1", "1.5", "2", "2.5", "3", "3.5", "4", "4.5", "5"};
+    for (int i = 1; i <= n; ++i) {
+        t.MovieName[i] = QStringLiteral("Movie title number %1").arg(i);
+        t.MovieYear[i] = static_cast<qint16>(1950 + i % 70);
+        t.MovieFormat[i] = static_cast<qint16>(1 + i % 8);
+        t.MovieRegion[i] = QStringLiteral("R%1").arg(i % 6);
+        t.MovieRating[i] = QLatin1String(ratings[i % 10]);
+        t.MovieComment[i] = QStringLiteral("comment %1").arg(i);
+        t.MovieGenre[i] = QStringLiteral("Drama");
+    }
+    t.MovieCount = static_cast<qint16>(n);
+    t.recountFormats();
+}
+
+long peakKb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long value = 0;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            status >> value;
+            return value;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+// Peak memory of a started program, empty or with 10000 movies listed, in a process of its own.
+int memoryRun(bool full) {
+    ScriptedDesktop desktop;
+    Form1 form(desktop);
+    form.Form_Load();
+    form.show();
+    QCoreApplication::processEvents();
+    if (full) {
+        fillTable(form.table(), 10000);
+        form.grid().setRows(form.table().MovieCount + 1);
+        form.TulostaLeffat();
+        form.repaint();
+        QCoreApplication::processEvents();
+    }
+    std::printf("%ld\n", peakKb());
+    return 0;
+}
+
+long memoryOf(const char* which) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--memory"), QLatin1String(which)});
+    child.waitForFinished(60000);
+    return child.readAllStandardOutput().trimmed().toLong();
+}
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--memory") {
+        QTemporaryDir scratch;
+        QDir::setCurrent(scratch.path());
+        return memoryRun(QByteArray(argv[2]) == "full");
+    }
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    {
+        QFile options(QStringLiteral("Options.INI"));
+        options.open(QIODevice::WriteOnly);
+        options.write("1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n");
+    }
+    printHeader();
+
+    ScriptedDesktop desktop;
+    const double baseline = timeToFirstPaint([] {
+        auto window = std::make_unique<QMainWindow>();
+        window->menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("Open"));
+        auto* view = new QTableView(window.get());
+        auto* model = new QStandardItemModel(0, 8, view);
+        view->setModel(model);
+        window->setCentralWidget(view);
+        window->resize(993, 621);
+        return window;
+    });
+    const double startup = timeToFirstPaint([&] {
+        auto form = std::make_unique<Form1>(desktop);
+        form->Form_Load();
+        return form;
+    });
+    printRow("start-up to first paint", startup, "QMainWindow + menu bar + QTableView", baseline,
+             "ratio <= 1.25");
+
+    Form1 form(desktop);
+    form.Form_Load();
+    form.show();
+    QCoreApplication::processEvents();
+    MovieTable& t = form.table();
+    fillTable(t, 10000);
+    GridData& g = form.grid();
+
+    const double strings = medianMs(21, [&] {
+        std::vector<QString> cells(80000);
+        for (int i = 1; i <= t.MovieCount; ++i) {
+            const std::size_t r = static_cast<std::size_t>(i - 1) * 8;
+            cells[r] = QString::number(i);
+            cells[r + 2] = t.MovieName[i];
+            cells[r + 3] = QString::number(t.MovieYear[i]);
+            cells[r + 4] = t.MovieRegion[i];
+            cells[r + 5] = t.MovieGenre[i];
+            cells[r + 7] = t.MovieComment[i];
+        }
+    });
+    const double listing = medianMs(21, [&] {
+        g.setRows(t.MovieCount + 1);
+        form.TulostaLeffat();
+    });
+    printRow("listing 10000 movies (TulostaLeffat)", listing, "building the 80000 cell strings",
+             strings, "ratio <= 2, < 5 ms");
+    const double listingPainted = medianMs(11, [&] {
+        g.setRows(t.MovieCount + 1);
+        form.TulostaLeffat();
+        form.repaint();
+    });
+    printRow("listing 10000 movies and repainting", listingPainted, "16 ms frame", 16.0, "< 16 ms");
+    const long emptyKb = memoryOf("empty");
+    const long listedKb = memoryOf("full");
+    std::printf(
+        "\nPeak memory: %ld KiB started empty, %ld KiB with 10000 movies listed (ratio %.2f, +%ld "
+        "KiB)\n",
+        emptyKb, listedKb, emptyKb > 0 ? double(listedKb) / double(emptyKb) : 0.0,
+        listedKb - emptyKb);
+    return 0;
+}

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The real program on a virtual X display, worked from the keyboard: started in an empty
+# folder it says the options file is missing; Enter answers; it writes the default
+# Options.INI; Alt+F4 closes the window and the program ends.
+# usage: first_start.sh <reelkeep binary> <folder for screenshots>
+set -euo pipefail
+binary=$1
+shots=${2:-$PWD/e2e-shots}
+mkdir -p "$shots"
+work=$(mktemp -d)
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+trap 'rm -rf "$work" "$runtime"' EXIT
+
+inner=$(cat <<'INNER'
+set -euo pipefail
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 0.5
+cd "$WORK"
+XDG_RUNTIME_DIR="$RUNTIME" "$BINARY" &
+app=$!
+fail() { echo "FAIL: $*"; import -window root "$SHOTS/first_start_failure.png" || true; kill $app 2>/dev/null || true; exit 1; }
+
+box=$(xdotool search --sync --limit 1 --name '^Reelkeep$') || fail "no message box"
+sleep 0.5
+import -window root "$SHOTS/first_start_message.png"
+[ -e Options.INI ] && fail "Options.INI written before the message was answered"
+xdotool windowactivate --sync "$box" key Return
+
+main=$(xdotool search --sync --limit 1 --name 'Reelkeep v1.0') || fail "no main window"
+for _ in $(seq 50); do [ -s Options.INI ] && break; sleep 0.1; done
+printf '1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n' > expected.ini
+cmp Options.INI expected.ini || fail "Options.INI differs: $(od -c Options.INI | head -3)"
+sleep 0.5
+import -window root "$SHOTS/first_start_main.png"
+
+xdotool windowactivate --sync "$main" key alt+F4
+for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+kill -0 $app 2>/dev/null && fail "program still running after Alt+F4"
+wait $app || fail "program exited with an error"
+kill $wm 2>/dev/null || true
+echo "first start: passed"
+INNER
+)
+WORK=$work RUNTIME=$runtime BINARY=$binary SHOTS=$shots \
+  timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" bash -c "$inner"

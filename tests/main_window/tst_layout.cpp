@@ -1,0 +1,114 @@
+#include "main_window/grid_data.h"
+#include "main_window/msflexgrid.h"
+#include "main_window/twips.h"
+#include "test_app.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+class TstLayout : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void designedSize();
+    void widerByThousandTwips();
+    void shrinkPastGridThreshold();
+    void tinySizes();
+
+private:
+    static void resizeClientBy(Form1& form, int twips, int heightTwips = 0) {
+        const QSize target(form.width() + Twips::px(twips), form.height() + Twips::px(heightTwips));
+        form.resize(target);
+        QTRY_COMPARE(form.size(), target);
+        // Let any geometry the window system still had queued arrive, then check again.
+        QTest::qWait(20);
+        QCOMPARE(form.size(), target);
+    }
+    static void checkRightColumn(Form1& form, int w) {
+        for (QPushButton* b : {form.mnuAddMovie, form.cmdModify, form.cmdExitBtn,
+                               form.cmdSortByFormat, form.cmdSortByName, form.cmdSortByYear,
+                               form.cmdSortByRegion, form.cmdSortByRating, form.cmdSortByGenre}) {
+            QCOMPARE(b->x(), Twips::px(w - 1190));
+        }
+        for (QLabel* l : {form.Label1, form.Label9, form.Label8}) {
+            QCOMPARE(l->x(), Twips::px(w - 1190));
+        }
+        for (QLabel* l : {form.txtDVDs, form.txtTVs, form.txtALL}) {
+            QCOMPARE(l->x(), Twips::px(w - 590));
+        }
+    }
+};
+
+void TstLayout::designedSize() {
+    TestApp app;
+    Form1& form = app.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(20);
+    QCOMPARE(form.ScaleWidth(), 9930);
+    QCOMPARE(form.ScaleHeight(), 6030);
+    QCOMPARE(form.MSFlexGrid1->Width(), 8640);
+    QCOMPARE(form.MSFlexGrid1->Height(), 6010);
+    QCOMPARE(app.table().WidthExtra, qint16(0));
+    QCOMPARE(form.grid().ColWidth(2), 3330);
+    checkRightColumn(form, 9930);
+    // Tops and sizes are the designed ones.
+    QCOMPARE(form.cmdSortByGenre->geometry(), Twips::rect(8740, 3240, 1095, 255));
+    QCOMPARE(form.txtALL->geometry(), Twips::rect(9340, 5640, 495, 255));
+}
+
+void TstLayout::widerByThousandTwips() {
+    TestApp app;
+    Form1& form = app.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(20);
+    resizeClientBy(form, 1000);
+    QCOMPARE(form.ScaleWidth(), 10930);
+    QCOMPARE(form.MSFlexGrid1->Width(), 9640);
+    QCOMPARE(app.table().WidthExtra, qint16(1000));
+    QCOMPARE(form.grid().ColWidth(2), 4330);
+    checkRightColumn(form, 10930);
+}
+
+void TstLayout::shrinkPastGridThreshold() {
+    TestApp app;
+    Form1& form = app.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(20);
+    resizeClientBy(form, -3000);  // grid 5640: the Name column followed this resize
+    QCOMPARE(form.ScaleWidth(), 6930);
+    QCOMPARE(form.grid().ColWidth(2), 330);
+    resizeClientBy(form, 2000);  // the grid was 6000 or narrower: the Name column stays
+    QCOMPARE(form.MSFlexGrid1->Width(), 7640);
+    QCOMPARE(form.grid().ColWidth(2), 330);
+    resizeClientBy(form, 10);  // from the second resize on it follows again
+    QCOMPARE(form.grid().ColWidth(2), 3330 - 1000 + 10);
+}
+
+void TstLayout::tinySizes() {
+    TestApp app;
+    app.addMovie(QStringLiteral("A"));
+    app.list();
+    Form1& form = app.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(20);
+    for (const QSize size :
+         {QSize(1, 1), QSize(40, 300), QSize(300, 30), QSize(0, 0), QSize(5000, 3)}) {
+        form.resize(size);
+        QCoreApplication::processEvents();
+        QVERIFY(form.MSFlexGrid1->width() >= 0);
+        QVERIFY(form.grid().ColWidth(2) >= 0);
+    }
+    // A client area under 100 twips high is given an outer height of 650 twips.
+    form.resize(600, form.menuBar()->height() + 2);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(form.ScaleHeight() >= 100);
+}
+
+QTEST_MAIN(TstLayout)
+#include "tst_layout.moc"
