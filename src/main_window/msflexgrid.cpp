@@ -5,7 +5,7 @@
 #include "main_window/picture_painter.h"
 #include "main_window/twips.h"
 
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,8 +66,9 @@ MSFlexGrid::MSFlexGrid(QWidget* parent)
     : QTableView(parent), data_(new GridData(this)), model_(new GridModel(*data_, this)) {
     setModel(model_);
     setItemDelegate(new PictureDelegate(this));
-    setFont(cellFont());
-    horizontalHeader()->setFont(cellFont());
+    const QFont font = cellFont();
+    setFont(font);
+    horizontalHeader()->setFont(font);
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setMinimumSectionSize(0);
@@ -101,9 +102,9 @@ MSFlexGrid::~MSFlexGrid() = default;
 
 QFont MSFlexGrid::cellFont() {
     QFont font(QStringLiteral("Small Fonts"));
-    if (!QFontDatabase::families().contains(font.family())) {
-        font = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
-        font.setFamily(QStringLiteral("DejaVu Sans"));
+    if (!QFontInfo(font).exactMatch()) {
+        font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+        font.setStyleHint(QFont::SansSerif);
     }
     font.setPointSizeF(6.75 * Twips::scale());
     return font;
