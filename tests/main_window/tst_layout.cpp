@@ -64,12 +64,14 @@ void TstLayout::widerByThousandTwips() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::qWait(20);
+    // 1000 twips, as near as whole pixels allow.
+    const int wider = Twips::toTwips(Twips::px(1000));
     resizeClientBy(form, 1000);
-    QCOMPARE(form.ScaleWidth(), 10930);
-    QCOMPARE(form.MSFlexGrid1->Width(), 9640);
-    QCOMPARE(app.table().WidthExtra, qint16(1000));
-    QCOMPARE(form.grid().ColWidth(2), 4330);
-    checkRightColumn(form, 10930);
+    QCOMPARE(form.ScaleWidth(), 9930 + wider);
+    QCOMPARE(form.MSFlexGrid1->Width(), 8640 + wider);
+    QCOMPARE(app.table().WidthExtra, qint16(wider));
+    QCOMPARE(form.grid().ColWidth(2), 3330 + wider);
+    checkRightColumn(form, 9930 + wider);
 }
 
 void TstLayout::shrinkPastGridThreshold() {
@@ -78,14 +80,17 @@ void TstLayout::shrinkPastGridThreshold() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::qWait(20);
-    resizeClientBy(form, -3000);  // grid 5640: the Name column followed this resize
-    QCOMPARE(form.ScaleWidth(), 6930);
-    QCOMPARE(form.grid().ColWidth(2), 330);
+    const int narrower = Twips::toTwips(Twips::px(3000));
+    const int back = Twips::toTwips(Twips::px(2000));
+    const int step = Twips::toTwips(1);
+    resizeClientBy(form, -3000);  // the grid was wider than 6000: the Name column followed
+    QCOMPARE(form.ScaleWidth(), 9930 - narrower);
+    QCOMPARE(form.grid().ColWidth(2), 3330 - narrower);
     resizeClientBy(form, 2000);  // the grid was 6000 or narrower: the Name column stays
-    QCOMPARE(form.MSFlexGrid1->Width(), 7640);
-    QCOMPARE(form.grid().ColWidth(2), 330);
-    resizeClientBy(form, 10);  // from the second resize on it follows again
-    QCOMPARE(form.grid().ColWidth(2), 3330 - 1000 + 10);
+    QCOMPARE(form.MSFlexGrid1->Width(), 8640 - narrower + back);
+    QCOMPARE(form.grid().ColWidth(2), 3330 - narrower);
+    resizeClientBy(form, step);  // from the second resize on it follows again
+    QCOMPARE(form.grid().ColWidth(2), 3330 - narrower + back + step);
 }
 
 void TstLayout::tinySizes() {
