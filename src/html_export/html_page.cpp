@@ -1,0 +1,304 @@
+#include "html_export/html_page.h"
+
+#include "html_export/pad_left.h"
+#include "main_window/movie_table.h"
+#include "platform/cp1252.h"
+#include "platform/text_file.h"
+#include "platform/text_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+constexpr QByteArrayView kStyle =
+    "<STYLE>TD {FONT-SIZE: 11px; COLOR: #000055; FONT-FAMILY: Verdana, Geneva, Helvetica, "
+    "Arial}TD.head {    FONT-WEIGHT: bold; FONT-SIZE: 14px; COLOR: #8e7941; FONT-FAMILY: "
+    "Verdana, Geneva, Helvetica, Arial}</STYLE>";
+constexpr QByteArrayView kTableStart =
+    "<center><table width=\"95%\" border=1 cellspacing=0 cellpadding=1>";
+
+struct FormatGroup {
+    int code;
+    QByteArrayView heading;
+};
+// Page order: TV comes before Others although its code is the higher one.
+constexpr std::array<FormatGroup, 8> kGroups = {{
+    {1, "DVD"},
+    {2, "LD"},
+    {3, "VHS"},
+    {4, "VHS-Copy"},
+    {5, "Divx"},
+    {6, "VCD"},
+    {8, "TV"},
+    {7, "Others"},
+}};
+
+// The most bytes one UTF-16 code unit of a table text can become: "&quot;" is 6, a lone
+// surrogate "&#xD800;" 8, a surrogate pair "&#x10FFFF;" 10 for its two units.
+constexpr qsizetype kMostBytesPerUnit = 8;
+
+char* writeHex(char* out, char32_t codePoint) {
+    char digits[8];
+    int n = 0;
+    do {
+        digits[n++] = "0123456789ABCDEF"[codePoint % 16];
+        codePoint /= 16;
+    } while (codePoint != 0);
+    while (n > 0) {
+        *out++ = digits[--n];
+    }
+    return out;
+}
+
+template <std::size_t N>
+char* writeLiteral(char* out, const char (&text)[N]) {
+    std::memcpy(out, text, N - 1);
+    return out + (N - 1);
+}
+
+// Writes a table text as it stands on the page; `out` has room for kMostBytesPerUnit bytes
+// per code unit. Returns the end of what was written.
+char* writeHtmlText(char* out, QStringView text) {
+    const qsizetype n = text.size();
+    const char16_t* in = text.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = in[i];
+        if (u < 0x80) {
+            switch (u) {
+                case u'&':
+                    out = writeLiteral(out, "&amp;");
+                    break;
+                case u'<':
+                    out = writeLiteral(out, "&lt;");
+                    break;
+                case u'>':
+                    out = writeLiteral(out, "&gt;");
+                    break;
+                case u'"':
+                    out = writeLiteral(out, "&quot;");
+                    break;
+                default:
+                    *out++ = static_cast<char>(u);
+                    break;
+            }
+            continue;
+        }
+        char32_t codePoint = u;
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) {
+            codePoint = QChar::surrogateToUcs4(u, in[i + 1]);
+            ++i;
+        }
+        const int byte = cp1252ByteFor(codePoint);
+        if (byte >= 0) {
+            *out++ = static_cast<char>(byte);
+        } else {
+            out = writeLiteral(out, "&#x");
+            out = writeHex(out, codePoint);
+            *out++ = ';';
+        }
+    }
+    return out;
+}
+
+// Collects the page: lines end in CR LF, and a number of movies is an integer item (a
+// blank or "-", the digits, one blank) as the program's text files write it. Writes
+// through a cursor into a buffer that grows as needed and is cut to size at the end.
+class PageWriter {
+public:
+    explicit PageWriter(qsizetype expected) { grow(expected); }
+
+    template <std::size_t N>
+    void text(const char (&literal)[N]) {
+        ensure(N - 1);
+        cursor_ = writeLiteral(cursor_, literal);
+    }
+    void text(QByteArrayView bytes) {
+        ensure(bytes.size());
+        std::memcpy(cursor_, bytes.data(), static_cast<std::size_t>(bytes.size()));
+        cursor_ += bytes.size();
+    }
+    template <typename Text>
+    void line(const Text& text) {
+        this->text(text);
+        endLine();
+    }
+    void endLine() { text("\r\n"); }
+    // A text of the table, escaped and encoded.
+    void tableText(const QString& text) {
+        ensure(text.size() * kMostBytesPerUnit);
+        cursor_ = writeHtmlText(cursor_, text);
+    }
+    // A year: its decimal digits alone.
+    void number(int value) {
+        ensure(12);
+        cursor_ = std::to_chars(cursor_, cursor_ + 12, value).ptr;
+    }
+    void integerItem(int value) {
+        TextWriter item;
+        item.integer(value);
+        text(QByteArrayView(item.data()));
+    }
+    QByteArray take() {
+        buffer_.truncate(cursor_ - base_);
+        return std::move(buffer_);
+    }
+
+private:
+    void ensure(qsizetype n) {
+        if (end_ - cursor_ < n) {
+            grow(n);
+        }
+    }
+    void grow(qsizetype n) {
+        const qsizetype used = cursor_ - base_;
+        buffer_.resize(std::max(buffer_.size() * 2, used + n));
+        base_ = buffer_.data();
+        cursor_ = base_ + used;
+        end_ = base_ + buffer_.size();
+    }
+
+    QByteArray buffer_;
+    char* base_ = nullptr;
+    char* cursor_ = nullptr;
+    char* end_ = nullptr;
+};
+
+// A comment "-" or "" is no comment: it gets no brackets.
+bool hasComment(const QString& comment) {
+    return !comment.isEmpty() && comment != u"-";
+}
+
+void writeGroupedBody(PageWriter& p, const MovieTable& t, const HtmlOptions& o) {
+    p.line(kTableStart);
+    for (const FormatGroup& group : kGroups) {
+        if (t.FormatCount[static_cast<std::size_t>(group.code)] <= 0) {
+            continue;
+        }
+        if (group.code == 1) {
+            p.line("<hr>");
+        } else {
+            p.line(" <br><hr>");
+        }
+        p.line(group.heading);
+        p.line("<hr><br>");
+        int listed = 0;
+        for (int i = 1; i <= t.MovieCount; ++i) {
+            const auto s = static_cast<std::size_t>(i);
+            if (t.MovieFormat[s] != group.code) {
+                continue;
+            }
+            p.text("<b>");
+            p.tableText(t.MovieName[s]);
+            p.text("</b>");
+            if (o.htmlYear) {
+                p.text(" (");
+                p.number(t.MovieYear[s]);
+                p.text(") ");
+            }
+            if (o.htmlRegion) {
+                p.text("(");
+                p.tableText(t.MovieRegion[s]);
+                p.text(") ");
+            }
+            if (o.htmlComment && hasComment(t.MovieComment[s])) {
+                p.text("[");
+                p.tableText(t.MovieComment[s]);
+                p.text("]  ");
+            }
+            if (o.htmlRating) {
+                p.text("[");
+                p.tableText(t.MovieRating[s]);
+                p.text("]");
+            }
+            p.text("<br>");
+            ++listed;
+        }
+        p.text(" <BR>Total:");
+        p.integerItem(listed);
+        p.endLine();
+    }
+    p.line("</center></table>");
+}
+
+void writeTableBody(PageWriter& p, const MovieTable& t, const HtmlOptions& o) {
+    p.line(kTableStart);
+    for (int i = 1; i <= t.MovieCount; ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        p.text("<tr><td width=\"70%\"><b>");
+        p.tableText(t.MovieName[s]);
+        p.line("</b></td><td width=\"25%\">");
+        if (o.htmlYear) {
+            p.text(" (");
+            p.number(t.MovieYear[s]);
+            p.text(") ");
+        }
+        if (o.htmlRegion) {
+            p.text("(");
+            p.tableText(t.MovieRegion[s]);
+            p.text(") ");
+        }
+        if (o.htmlRating) {
+            p.text("[");
+            p.tableText(t.MovieRating[s]);
+            p.text("]  ");
+        }
+        if (o.htmlComment && hasComment(t.MovieComment[s])) {
+            p.text("[");
+            p.tableText(t.MovieComment[s]);
+            p.text("]");
+        }
+        p.line("</td>");
+        p.line("</tr>");
+    }
+    p.line("</table></center>");
+}
+
+}  // namespace
+
+QString colourText(int red, int green, int blue) {
+    static const QString zero = QStringLiteral("0");
+    const qint16 two = 2;
+    return QLatin1Char('#') + PadLeft(hexText(red), two, zero) +
+           PadLeft(hexText(green), two, zero) + PadLeft(hexText(blue), two, zero);
+}
+
+QByteArray htmlText(QStringView text) {
+    QByteArray bytes(text.size() * kMostBytesPerUnit, Qt::Uninitialized);
+    bytes.truncate(writeHtmlText(bytes.data(), text) - bytes.data());
+    return bytes;
+}
+
+QByteArray htmlPage(const MovieTable& table, const HtmlOptions& options) {
+    PageWriter p(1024 + qsizetype{table.MovieCount} * 160);
+    p.line("<HTML>");
+    p.line("<HEAD>");
+    p.line("<TITLE>Leffat</TITLE>");
+    p.line(kStyle);
+    p.line("</HEAD>");
+    p.text("<BODY BGCOLOR=\"");
+    p.text(QByteArrayView(colourText(options.scrR, options.scrG, options.scrB).toLatin1()));
+    p.line("\" text=\"#000000\">");
+    if (options.htmlFormat) {
+        writeGroupedBody(p, table, options);
+        p.text(" <BR><HR> <BR> <BR>Total:");
+    } else {
+        writeTableBody(p, table, options);
+        p.text(" <BR><HR> <BR>Total:");
+    }
+    p.integerItem(table.MovieCount);
+    p.line("Movies.");
+    p.line("</BODY>");
+    p.line("</HTML>");
+    return p.take();
+}
+
+void writeHtmlPage(QIODevice& device, const MovieTable& table, const HtmlOptions& options) {
+    writeAll(device, htmlPage(table, options));
+}
+
+void saveHtmlPage(const QString& path, const MovieTable& table, const HtmlOptions& options) {
+    saveWholeFile(path, htmlPage(table, options));
+}
