@@ -171,6 +171,28 @@ bool hasComment(const QString& comment) {
     return !comment.isEmpty() && comment != u"-";
 }
 
+// The details that both layouts write alike, in this order.
+void yearAndRegion(PageWriter& p, const MovieTable& t, std::size_t s, const HtmlOptions& o) {
+    if (o.htmlYear) {
+        p.text(" (");
+        p.number(t.MovieYear[s]);
+        p.text(") ");
+    }
+    if (o.htmlRegion) {
+        p.text("(");
+        p.tableText(t.MovieRegion[s]);
+        p.text(") ");
+    }
+}
+
+// The rating and the comment: the layouts differ in which of the two is closed by the
+// bracket and two blanks.
+void bracketed(PageWriter& p, const QString& text, QByteArrayView close) {
+    p.text("[");
+    p.tableText(text);
+    p.text(close);
+}
+
 void writeGroupedBody(PageWriter& p, const MovieTable& t, const HtmlOptions& o) {
     p.line(kTableStart);
     for (const FormatGroup& group : kGroups) {
@@ -193,25 +215,12 @@ void writeGroupedBody(PageWriter& p, const MovieTable& t, const HtmlOptions& o) 
             p.text("<b>");
             p.tableText(t.MovieName[s]);
             p.text("</b>");
-            if (o.htmlYear) {
-                p.text(" (");
-                p.number(t.MovieYear[s]);
-                p.text(") ");
-            }
-            if (o.htmlRegion) {
-                p.text("(");
-                p.tableText(t.MovieRegion[s]);
-                p.text(") ");
-            }
+            yearAndRegion(p, t, s, o);
             if (o.htmlComment && hasComment(t.MovieComment[s])) {
-                p.text("[");
-                p.tableText(t.MovieComment[s]);
-                p.text("]  ");
+                bracketed(p, t.MovieComment[s], "]  ");
             }
             if (o.htmlRating) {
-                p.text("[");
-                p.tableText(t.MovieRating[s]);
-                p.text("]");
+                bracketed(p, t.MovieRating[s], "]");
             }
             p.text("<br>");
             ++listed;
@@ -230,25 +239,12 @@ void writeTableBody(PageWriter& p, const MovieTable& t, const HtmlOptions& o) {
         p.text("<tr><td width=\"70%\"><b>");
         p.tableText(t.MovieName[s]);
         p.line("</b></td><td width=\"25%\">");
-        if (o.htmlYear) {
-            p.text(" (");
-            p.number(t.MovieYear[s]);
-            p.text(") ");
-        }
-        if (o.htmlRegion) {
-            p.text("(");
-            p.tableText(t.MovieRegion[s]);
-            p.text(") ");
-        }
+        yearAndRegion(p, t, s, o);
         if (o.htmlRating) {
-            p.text("[");
-            p.tableText(t.MovieRating[s]);
-            p.text("]  ");
+            bracketed(p, t.MovieRating[s], "]  ");
         }
         if (o.htmlComment && hasComment(t.MovieComment[s])) {
-            p.text("[");
-            p.tableText(t.MovieComment[s]);
-            p.text("]");
+            bracketed(p, t.MovieComment[s], "]");
         }
         p.line("</td>");
         p.line("</tr>");

@@ -304,7 +304,7 @@ private Q_SLOTS:
         QCOMPARE(::htmlText(text), bytes);
     }
 
-    // Fault 4 of issue 3: every text taken from the table, on both pages.
+    // Every text taken from the table is data, never markup, on both pages.
     void everyTableTextEscaped_data() {
         QTest::addColumn<bool>("grouped");
         QTest::addColumn<int>("column");
