@@ -1,6 +1,135 @@
 #include "main_window/form1.h"
 
-void Form1::connectFileCommands() {}
-void Form1::mnuOpenItem_Click() {}
-void Form1::mnuSaveItem_Click() { saveAs(); }
-Form1::SaveOutcome Form1::saveAs() { return SaveOutcome::NothingToSave; }
+#include "database/check_file.h"
+#include "database/database_reader.h"
+#include "database/database_writer.h"
+#include "database/open_collection.h"
+#include "main_window/grid_data.h"
+#include "platform/desktop.h"
+#include "platform/runtime_error.h"
+
+#include <QAction>
+
+namespace {
+
+const QString kFilter = QStringLiteral("Reelkeeps (*.kvr)|*.kvr|All Files (*.*)|*.*");
+const QString kOpenTitle = QStringLiteral("Open File");
+const QString kSaveTitle = QStringLiteral("Save as");
+const QString kSaveFileName = QStringLiteral(".kvr");
+const QString kNotValid = QStringLiteral("!ERROR! This file is not a valid kvr.database");
+const QString kReplaceBefore = QStringLiteral("File ");
+const QString kReplaceAfter = QStringLiteral(" already exists.\rDo you want to replace it?");
+const QString kLossy = QStringLiteral(
+    "Some texts hold characters that a .kvr file cannot store; they will be saved as \"?\".\r"
+    "Do you want to save anyway?");
+
+using SaveOutcome = Form1::SaveOutcome;
+
+// A failed save is always reported, error 75 included: silence after a failed save would
+// be a failure reported as success. (showFailure passes 75 over, as Open and the other
+// commands must.)
+void reportSaveFailure(Desktop& desktop, const RuntimeError& e) {
+    desktop.message(e.description(), Desktop::Buttons::Ok, Desktop::Icon::None);
+}
+
+bool askYesNo(Desktop& desktop, const QString& text) {
+    return desktop.message(text, Desktop::Buttons::YesNo, Desktop::Icon::Exclamation, kSaveTitle) ==
+           Desktop::Answer::Yes;
+}
+
+// Save As up to its outcome; ending the program is left to the caller.
+SaveOutcome saveAsSteps(Form1& form) {
+    MovieTable& table = form.table();
+    if (table.MovieCount == 0) {
+        return SaveOutcome::NothingToSave;
+    }
+    CommonDialog& dialog = form.CommonDialog1;
+    dialog.CancelError = true;
+    dialog.DialogTitle = kSaveTitle;
+    dialog.FileName = kSaveFileName;
+    dialog.Filter = kFilter;
+    try {
+        dialog.ShowSave();
+    } catch (const RuntimeError& e) {
+        if (e.number() == kErrCancel) {
+            return SaveOutcome::Cancelled;
+        }
+        // Any other failure of the dialog is passed over: the command goes on with FileName.
+    }
+    const QString name = dialog.FileName;
+    if (CheckFile(name) == -1 && !askYesNo(form.desktop(), kReplaceBefore + name + kReplaceAfter)) {
+        return SaveOutcome::Declined;
+    }
+    const DatabaseImage image = databaseImage(table);
+    if (image.lossy && !askYesNo(form.desktop(), kLossy)) {
+        return SaveOutcome::Declined;
+    }
+    try {
+        saveDatabaseFile(name, image.bytes);
+    } catch (const RuntimeError& e) {
+        reportSaveFailure(form.desktop(), e);
+        return SaveOutcome::Failed;
+    }
+    table.DataChanged = 0;
+    applySavedExchanges(table);
+    return SaveOutcome::Written;
+}
+
+}  // namespace
+
+void Form1::connectFileCommands() {
+    connect(mnuOpenItem, &QAction::triggered, this, &Form1::mnuOpenItem_Click);
+    connect(mnuSaveItem, &QAction::triggered, this, &Form1::mnuSaveItem_Click);
+}
+
+// Open reads the chosen file whole into a new collection and replaces the open one only
+// when all of it was read: a cancel, an invalid file or a failure leaves the table, the
+// counters, the grid and DataChanged as they were.
+void Form1::mnuOpenItem_Click() {
+    CommonDialog1.DialogTitle = kOpenTitle;
+    CommonDialog1.Filter = kFilter;
+    try {
+        if (!CommonDialog1.ShowOpen()) {
+            return;
+        }
+    } catch (const RuntimeError& e) {
+        if (e.number() != kErrCancel) {
+            showFailure(e.number(), e.description());
+        }
+        return;
+    }
+    OpenedCollection opened;
+    try {
+        opened = readDatabaseFile(CommonDialog1.FileName);
+    } catch (const RuntimeError& e) {
+        showFailure(e.number(), e.description());
+        return;
+    }
+    if (!opened.valid) {
+        desktop_.message(kNotValid, Desktop::Buttons::Ok, Desktop::Icon::None);
+        return;
+    }
+    replaceTable(table_, std::move(opened));
+    formatOpenedRows(grid(), table_.MovieCount);
+    tableReordered();
+    grid().setRows(table_.MovieCount + 1);
+    TulostaLeffat();
+}
+
+void Form1::mnuSaveItem_Click() {
+    saveAs();
+}
+
+// Ends the program when QuitAfterSave is 1 and the file was written or the dialog
+// cancelled; on every other way out QuitAfterSave goes back to 0, so a later Save As from
+// the menu never ends the program by surprise.
+Form1::SaveOutcome Form1::saveAs() {
+    const SaveOutcome outcome = saveAsSteps(*this);
+    if (QuitAfterSave == 1 &&
+        (outcome == SaveOutcome::Written || outcome == SaveOutcome::Cancelled)) {
+        endProgram();
+    } else {
+        QuitAfterSave = 0;
+    }
+    return outcome;
+}

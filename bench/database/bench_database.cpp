@@ -1,0 +1,201 @@
+// Open and Save As of a 10000-movie collection, each against a baseline measured in the
+// same run: Open against reading the same file and splitting it into fields as string
+// views; Save As against writing the same bytes the same safe way from a ready buffer.
+// Open plus the listing is also measured against the one-frame budget of 16 ms, both in
+// the logic layer and through the main window's handler with its grid view.
+
+#include "database/database_reader.h"
+#include "database/database_writer.h"
+#include "database/open_collection.h"
+#include "main_window/form1.h"
+#include "main_window/grid_data.h"
+#include "main_window/listing.h"
+#include "main_window/movie_table.h"
+#include "platform/scripted_desktop.h"
+#include "platform/text_file.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Runs of each measurement; REELKEEP_BENCH_RUNS overrides (1 for a profiler).
+int runs() {
+    static const int n = qEnvironmentVariableIntValue("REELKEEP_BENCH_RUNS") > 0
+                             ? qEnvironmentVariableIntValue("REELKEEP_BENCH_RUNS")
+                             : 31;
+    return n;
+}
+
+double medianMs(const std::function<void()>& work) {
+    const int kRuns = runs();
+    work();
+    std::vector<double> times;
+    for (int i = 0; i < kRuns; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::nth_element(times.begin(), times.begin() + kRuns / 2, times.end());
+    return times[kRuns / 2];
+}
+
+void row(const char* what, double ms, const char* baseline, double baseMs, const char* target) {
+    std::printf("| %-36s | %8.3f ms | %-44s | %8.3f ms | %5.2f | %-12s |\n", what, ms, baseline,
+                baseMs, baseMs > 0 ? ms / baseMs : 0.0, target);
+}
+
+void budgetRow(const char* what, double ms) {
+    std::printf("| %-36s | %8.3f ms | %-44s | %11s | %5s | %-12s |\n", what, ms, "budget 16 ms", "",
+                "", ms <= 16.0 ? "within" : "OVER");
+}
+
+// A collection like a real one: titles of varying length with the odd comma, the pick-list
+// regions, ratings and genres, some comments.
+void fill(MovieTable& t) {
+    static const char* const regions[] = {"?",  "R0", "R1", "R2",  "R3",
+                                          "R4", "R5", "R6", "PAL", "NTSC"};
+    static const char* const ratings[] = {"-", "1", "1.5", "2", "2.5", "3", "3.5", "4", "4.5", "5"};
+    static const char* const genres[] = {"_",      "Action", "Comedy",  "Drama",
+                                         "Horror", "Sci-Fi", "Western", "Documentary"};
+    for (int i = 1; i <= MovieTable::kCapacity; ++i) {
+        t.MovieName[i] =
+            QStringLiteral("Movie number %1%2")
+                .arg(i)
+                .arg(i % 7 == 0 ? QStringLiteral(", the sequel") : QString(i % 23, u'x'));
+        t.MovieYear[i] = static_cast<qint16>(i % 13 == 0 ? 1000 : 1920 + i % 100);
+        t.MovieFormat[i] = static_cast<qint16>(1 + i % 8);
+        t.MovieRegion[i] = QLatin1String(regions[i % 10]);
+        t.MovieRating[i] = QLatin1String(ratings[(i / 3) % 10]);
+        t.MovieComment[i] =
+            i % 4 == 0 ? QStringLiteral("seen %1 times, with friends").arg(i % 9) : QString();
+        t.MovieGenre[i] = QLatin1String(genres[i % 8]);
+    }
+    t.MovieCount = MovieTable::kCapacity;
+    t.recountFormats();
+}
+
+// The baseline of Open: the same file read whole and cut into lines and fields, each
+// field a view with its blanks trimmed; no conversion, no table.
+std::size_t splitFields(const QString& path, std::vector<std::string_view>& fields) {
+    const QByteArray bytes = readWholeFile(path);
+    fields.clear();
+    const char* p = bytes.constData();
+    const char* end = p + bytes.size();
+    while (p != end) {
+        const char* start = p;
+        while (p != end && *p != ',' && *p != '\r' && *p != '\n') {
+            ++p;
+        }
+        const char* stop = p;
+        while (start != stop && *start == ' ') {
+            ++start;
+        }
+        while (stop != start && stop[-1] == ' ') {
+            --stop;
+        }
+        fields.emplace_back(start, static_cast<std::size_t>(stop - start));
+        while (p != end && (*p == ',' || *p == '\r' || *p == '\n')) {
+            ++p;
+        }
+    }
+    return fields.size();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    {
+        QFile options(QStringLiteral("Options.INI"));
+        if (options.open(QIODevice::WriteOnly)) {
+            options.write("1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n");
+        }
+    }
+
+    static MovieTable source;
+    fill(source);
+    const QString path = dir.filePath(QStringLiteral("movies.kvr"));
+    const DatabaseImage image = databaseImage(source);
+    saveDatabaseFile(path, image.bytes);
+    std::printf("10000 movies, %lld bytes, %d runs each, median times\n\n",
+                static_cast<long long>(image.bytes.size()), runs());
+    std::printf("| %-36s | %11s | %-44s | %11s | %5s | %-12s |\n", "operation", "time", "baseline",
+                "baseline", "ratio", "target");
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(38, '-').c_str(), std::string(13, '-').c_str(),
+                std::string(46, '-').c_str(), std::string(13, '-').c_str(),
+                std::string(7, '-').c_str(), std::string(14, '-').c_str());
+
+    // Open: read and parse into the table.
+    static MovieTable table;
+    std::vector<std::string_view> fields;
+    fields.reserve(80000);
+    const double split = medianMs([&] { splitFields(path, fields); });
+    const double open = medianMs([&] { replaceTable(table, readDatabaseFile(path)); });
+    if (table.MovieCount != MovieTable::kCapacity || fields.size() != 70000 + 1) {
+        std::fprintf(stderr, "the runs read %d movies and %zu fields\n", table.MovieCount,
+                     fields.size());
+        return 1;
+    }
+    row("Open (read, parse, into the table)", open, "read and split into string views", split,
+        "ratio <= 3");
+
+    // Save As: the bytes built and written the safe way.
+    const QString target = dir.filePath(QStringLiteral("saved.kvr"));
+    const double ready = medianMs([&] { saveWholeFile(target, image.bytes); });
+    const double save = medianMs([&] { saveDatabaseFile(target, databaseImage(source).bytes); });
+    row("Save As (build bytes, safe write)", save, "safe write of a ready buffer", ready,
+        "ratio <= 3");
+
+    // Open plus the listing, in the logic layer.
+    GridData grid;
+    const double logic = medianMs([&] {
+        replaceTable(table, readDatabaseFile(path));
+        formatOpenedRows(grid, table.MovieCount);
+        grid.setRows(table.MovieCount + 1);
+        listMovies(table, grid, ListingFlags{});
+    });
+    budgetRow("Open + listing (logic layer)", logic);
+
+    // Open plus the listing through the main window's handler (the grid model announces
+    // one reset), then the same with the repaint of the window that follows it.
+    ScriptedDesktop desktop;
+    Form1 form(desktop);
+    form.Form_Load();
+    form.show();
+    QCoreApplication::processEvents();
+    const double handler = medianMs([&] {
+        desktop.files.enqueue(path);
+        form.mnuOpenItem_Click();
+    });
+    const double painted = medianMs([&] {
+        desktop.files.enqueue(path);
+        form.mnuOpenItem_Click();
+        form.repaint();
+        QCoreApplication::processEvents();
+    });
+    if (form.table().MovieCount != MovieTable::kCapacity || !desktop.messages.isEmpty()) {
+        std::fprintf(stderr, "the window did not open the file\n");
+        return 1;
+    }
+    budgetRow("Open + listing (Form1 handler)", handler);
+    budgetRow("Open + listing + repaint (Form1)", painted);
+
+    QDir::setCurrent(previous);
+    return 0;
+}

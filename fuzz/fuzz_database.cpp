@@ -1,0 +1,48 @@
+// libFuzzer target for the database file reader: any bytes must either read as a whole
+// collection that keeps the table's bounds, or fail with one of the reader's own errors.
+// Seed corpus: tests/data/db_*.kvr.
+
+#include "database/database_reader.h"
+#include "database/database_writer.h"
+#include "database/open_collection.h"
+#include "main_window/movie_table.h"
+#include "platform/runtime_error.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    OpenedCollection opened;
+    try {
+        opened = readDatabase(bytes);
+    } catch (const RuntimeError& e) {
+        switch (e.number()) {
+            case kErrOverflow:
+            case kErrSubscriptOutOfRange:
+            case kErrTypeMismatch:
+            case kErrInputPastEnd:
+                return 0;
+            default:
+                std::abort();  // the reader only ever fails with its own four errors
+        }
+    }
+    if (!opened.valid) {
+        if (!opened.movies.empty()) {
+            std::abort();
+        }
+        return 0;
+    }
+    if (opened.movies.size() > static_cast<std::size_t>(MovieTable::kCapacity)) {
+        std::abort();
+    }
+    // What was read goes into a table and is written again; what that writes reads back.
+    static MovieTable table;
+    replaceTable(table, std::move(opened));
+    const QByteArray again = databaseImage(table).bytes;
+    const OpenedCollection reread = readDatabase(QByteArrayView(again));
+    if (!reread.valid || reread.movies.size() != static_cast<std::size_t>(table.MovieCount)) {
+        std::abort();
+    }
+    return 0;
+}

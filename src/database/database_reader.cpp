@@ -1,0 +1,300 @@
+#include "database/database_reader.h"
+
+#include "main_window/movie_table.h"
+#include "platform/cp1252.h"
+#include "platform/runtime_error.h"
+#include "platform/text_file.h"
+
+#include <QFileDevice>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr int kFieldsOfVersion[] = {0, 5, 6, 7};
+
+// The characters of the 256 bytes: as they are, and with "_" read as "," (names and
+// comments of the newest version).
+struct ByteTables {
+    std::array<char16_t, 256> plain{};
+    std::array<char16_t, 256> comma{};
+    ByteTables() {
+        char all[256];
+        for (int b = 0; b < 256; ++b) {
+            all[b] = static_cast<char>(b);
+        }
+        const QString text = fromCp1252(QByteArrayView(all, 256));
+        for (int b = 0; b < 256; ++b) {
+            plain[static_cast<std::size_t>(b)] = text[b].unicode();
+        }
+        comma = plain;
+        comma['_'] = u',';
+    }
+};
+
+const ByteTables& byteTables() {
+    static const ByteTables tables;
+    return tables;
+}
+
+QString decode(QByteArrayView bytes, const std::array<char16_t, 256>& table) {
+    if (bytes.isEmpty()) {
+        return QString();
+    }
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char c : bytes) {
+        *out++ = table[static_cast<unsigned char>(c)];
+    }
+    return text;
+}
+
+// Short texts (regions, ratings, genres, most comments) repeat from record to record; one
+// shared string each keeps a large file from allocating one per field.
+class TextCache {
+public:
+    explicit TextCache(const std::array<char16_t, 256>& table) : table_(table) {}
+
+    QString text(QByteArrayView bytes) {
+        if (bytes.isEmpty()) {
+            return QString();
+        }
+        if (bytes.size() > kLongestShared) {
+            return decode(bytes, table_);
+        }
+        std::uint32_t hash = 2166136261u;
+        for (const char c : bytes) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        }
+        Entry& e = entries_[hash % kEntries];
+        if (e.key != bytes) {
+            e.key = bytes.toByteArray();
+            e.text = decode(bytes, table_);
+        }
+        return e.text;
+    }
+
+private:
+    static constexpr qsizetype kLongestShared = 24;
+    static constexpr std::uint32_t kEntries = 257;
+    struct Entry {
+        QByteArray key;
+        QString text;
+    };
+    const std::array<char16_t, 256>& table_;
+    std::array<Entry, kEntries> entries_{};
+};
+
+// The first position at or after p that is not a blank. Records are mostly the blanks of
+// their print zones, so they are passed eight at a time.
+const char* skipBlanks(const char* p, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            const std::uint64_t differ = word ^ kBlanks;
+            if (differ != 0) {
+                return p + (std::countr_zero(differ) >> 3);
+            }
+            p += 8;
+        }
+    }
+    while (p != end && *p == ' ') {
+        ++p;
+    }
+    return p;
+}
+
+// Walks the bytes of a file the way the program's sequential reads do.
+class FieldReader {
+public:
+    explicit FieldReader(QByteArrayView bytes)
+        : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+
+    // The first line without its line end (CR LF, CR or LF). An empty file has none.
+    QByteArrayView line() {
+        if (p_ == end_) {
+            throw RuntimeError(kErrInputPastEnd);
+        }
+        const char* start = p_;
+        while (p_ != end_ && *p_ != '\r' && *p_ != '\n') {
+            ++p_;
+        }
+        const QByteArrayView text(start, p_ - start);
+        skipLineEnd();
+        return text;
+    }
+
+    // Skips blanks and line ends; true when anything else is left, that is, another record.
+    bool moreRecords() {
+        skipSpace();
+        return p_ != end_;
+    }
+
+    // The next field: blanks and line ends in front of it skipped, the text up to the next
+    // comma, line end or the end of the file, its trailing blanks dropped. The comma or
+    // line end that ends it is consumed.
+    QByteArrayView field() {
+        skipSpace();
+        if (p_ == end_) {
+            throw RuntimeError(kErrInputPastEnd);
+        }
+        const char* start = p_;
+        const char* stop = p_;
+        while (p_ != end_) {
+            const char c = *p_;
+            if (c == ' ') {
+                p_ = skipBlanks(p_, end_);
+                continue;
+            }
+            if (c == ',' || c == '\r' || c == '\n') {
+                break;
+            }
+            stop = ++p_;
+        }
+        if (p_ != end_) {
+            if (*p_ == ',') {
+                ++p_;
+            } else {
+                skipLineEnd();
+            }
+        }
+        return QByteArrayView(start, stop - start);
+    }
+
+    // An integer field: an optional minus sign and decimal digits, inside 16 bits.
+    qint16 integer() {
+        const QByteArrayView text = field();
+        qsizetype i = 0;
+        const bool negative = !text.isEmpty() && text[0] == '-';
+        if (negative) {
+            ++i;
+        }
+        if (i == text.size()) {
+            throw RuntimeError(kErrTypeMismatch);
+        }
+        int magnitude = 0;
+        bool tooLarge = false;
+        for (; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c < '0' || c > '9') {
+                throw RuntimeError(kErrTypeMismatch);
+            }
+            magnitude = magnitude * 10 + (c - '0');
+            if (magnitude > 32768) {
+                tooLarge = true;
+                magnitude = 32769;  // stays above the range however many digits follow
+            }
+        }
+        if (tooLarge || magnitude > (negative ? 32768 : 32767)) {
+            throw RuntimeError(kErrOverflow);
+        }
+        return static_cast<qint16>(negative ? -magnitude : magnitude);
+    }
+
+private:
+    void skipSpace() {
+        for (;;) {
+            p_ = skipBlanks(p_, end_);
+            if (p_ == end_ || (*p_ != '\r' && *p_ != '\n')) {
+                return;
+            }
+            ++p_;
+        }
+    }
+    void skipLineEnd() {
+        if (p_ != end_ && *p_ == '\r') {
+            ++p_;
+            if (p_ != end_ && *p_ == '\n') {
+                ++p_;
+            }
+        } else if (p_ != end_ && *p_ == '\n') {
+            ++p_;
+        }
+    }
+
+    const char* p_;
+    const char* end_;
+};
+
+int versionOf(QByteArrayView header) {
+    if (header == QByteArrayView(kHeaderVersion1)) {
+        return 1;
+    }
+    if (header == QByteArrayView(kHeaderVersion3)) {
+        return 3;
+    }
+    if (header == QByteArrayView(kHeaderVersion2)) {
+        return 2;
+    }
+    return 0;
+}
+
+bool isDash(QByteArrayView field) {
+    return field.size() == 1 && field[0] == '-';
+}
+
+}  // namespace
+
+OpenedCollection readDatabase(QByteArrayView bytes) {
+    FieldReader in(bytes);
+    OpenedCollection opened;
+    opened.version = versionOf(in.line());
+    if (opened.version == 0) {
+        return opened;
+    }
+    const int version = opened.version;
+    const int fields = kFieldsOfVersion[version];
+    const ByteTables& tables = byteTables();
+    // In the newest version every "_" of a name or comment stands for a ",".
+    const std::array<char16_t, 256>& commaTable = version == 3 ? tables.comma : tables.plain;
+    TextCache texts(tables.plain);
+    TextCache comments(commaTable);
+    // Room for the records a file of this size can hold, up to the table's capacity.
+    opened.movies.reserve(static_cast<std::size_t>(
+        std::min<qsizetype>(MovieTable::kCapacity, bytes.size() / 32 + 1)));
+    while (in.moreRecords()) {
+        // The table holds 10000 movies; a further record has no slot to go to.
+        if (opened.movies.size() == static_cast<std::size_t>(MovieTable::kCapacity)) {
+            throw RuntimeError(kErrSubscriptOutOfRange);
+        }
+        OpenedMovie& m = opened.movies.emplace_back();
+        m.MovieFormat = in.integer();
+        m.MovieName = decode(in.field(), commaTable);
+        m.MovieYear = in.integer();
+        m.MovieRegion = texts.text(in.field());
+        m.MovieRating = texts.text(in.field());
+        if (fields >= 6) {
+            const QByteArrayView comment = in.field();
+            if (!isDash(comment)) {
+                m.MovieComment = comments.text(comment);
+            }
+        }
+        if (fields >= 7) {
+            const QByteArrayView genre = in.field();
+            m.MovieGenre = isDash(genre) ? QStringLiteral("_") : texts.text(genre);
+        }
+        if (m.MovieFormat >= 1 && m.MovieFormat <= 8) {
+            ++opened.FormatCount[static_cast<std::size_t>(m.MovieFormat)];
+        }
+    }
+    opened.valid = true;
+    return opened;
+}
+
+OpenedCollection readDatabase(QIODevice& device) {
+    const QByteArray bytes = device.readAll();
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    if (file != nullptr && file->error() != QFileDevice::NoError) {
+        throw RuntimeError(kErrDeviceIO);
+    }
+    return readDatabase(QByteArrayView(bytes));
+}
+
+OpenedCollection readDatabaseFile(const QString& path) {
+    const QByteArray bytes = readWholeFile(path);
+    return readDatabase(QByteArrayView(bytes));
+}

@@ -1,0 +1,159 @@
+#include "database/database_writer.h"
+
+#include "database/database_reader.h"
+#include "main_window/movie_table.h"
+#include "platform/cp1252.h"
+#include "platform/text_file.h"
+#include "platform/text_writer.h"
+
+namespace {
+
+// A line break in a text, written as it stands, would end the record early.
+bool isLineBreak(char16_t c) {
+    return c == u'\r' || c == u'\n';
+}
+
+// A comment that is written as "-": empty or one blank (a lone line break is a blank too).
+bool isBlankComment(const QString& comment) {
+    return comment.isEmpty() ||
+           (comment.size() == 1 && (comment[0] == u' ' || isLineBreak(comment[0].unicode())));
+}
+
+// A genre of blanks only would stand right before the line end, which the reader skips,
+// so it is written as "-" like an empty one.
+bool isBlankGenre(const QString& genre) {
+    for (const QChar c : genre) {
+        if (c != u' ' && !isLineBreak(c.unicode())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The bytes of one text item, into `out`: Windows-1252, every "," as "_" (so no text adds
+// a field), every CR or LF as a blank (so no text ends a record), and every character the
+// code page lacks as "?" (one per code point).
+void encodeTextItem(QByteArray& out, QStringView text, bool& lossy) {
+    const qsizetype n = text.size();
+    out.resize(n);  // one byte per UTF-16 unit at most
+    char* o = out.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80) {
+            char c = static_cast<char>(u);
+            if (c == ',') {
+                c = '_';
+            } else if (c == '\r' || c == '\n') {
+                c = ' ';
+            }
+            *o++ = c;
+            continue;
+        }
+        char32_t codePoint = u;
+        if (QChar::isHighSurrogate(u) && i + 1 < n &&
+            QChar::isLowSurrogate(text[i + 1].unicode())) {
+            codePoint = QChar::surrogateToUcs4(u, text[i + 1].unicode());
+            ++i;
+        }
+        const int b = cp1252ByteFor(codePoint);
+        if (b < 0) {
+            lossy = true;
+            *o++ = '?';
+        } else {
+            *o++ = static_cast<char>(b);
+        }
+    }
+    out.truncate(o - out.constData());
+}
+
+class RecordWriter {
+public:
+    explicit RecordWriter(qsizetype expectedSize) { out_.reserve(expectedSize); }
+
+    void header() {
+        out_.bytes(QByteArrayView(kHeaderVersion3));
+        out_.endLine();
+    }
+
+    // format, ",", name, ",", year, ",", region, ",", rating, ",", comment, ",", genre, each
+    // in the next print zone, then CR LF.
+    void record(const MovieTable& t, int i) {
+        out_.integer(t.MovieFormat[i]);
+        separator();
+        text(t.MovieName[i]);
+        separator();
+        out_.integer(t.MovieYear[i]);
+        separator();
+        text(t.MovieRegion[i]);
+        separator();
+        text(t.MovieRating[i]);
+        separator();
+        if (isBlankComment(t.MovieComment[i])) {
+            out_.bytes("-");
+        } else {
+            text(t.MovieComment[i]);
+        }
+        separator();
+        if (isBlankGenre(t.MovieGenre[i])) {
+            out_.bytes("-");
+        } else {
+            text(t.MovieGenre[i]);
+        }
+        out_.endLine();
+    }
+
+    DatabaseImage take() { return {out_.take(), lossy_}; }
+
+private:
+    void separator() {
+        out_.nextZone();
+        out_.bytes(",");
+        out_.nextZone();
+    }
+    void text(const QString& value) {
+        encodeTextItem(item_, value, lossy_);
+        out_.bytes(item_);
+    }
+
+    TextWriter out_;
+    QByteArray item_;
+    bool lossy_ = false;
+};
+
+}  // namespace
+
+DatabaseImage databaseImage(const MovieTable& table) {
+    const int count = std::clamp<int>(table.MovieCount, 0, MovieTable::kCapacity);
+    // Most record lines of the program's own collections fit in 13 zones.
+    RecordWriter writer(32 + qsizetype{count} * 190);
+    writer.header();
+    for (int i = 1; i <= count; ++i) {
+        writer.record(table, i);
+    }
+    return writer.take();
+}
+
+void writeDatabase(const MovieTable& table, QIODevice& device) {
+    writeAll(device, databaseImage(table).bytes);
+}
+
+void saveDatabaseFile(const QString& path, const QByteArray& bytes) {
+    saveWholeFile(path, bytes);
+}
+
+void applySavedExchanges(MovieTable& table) {
+    static const QString kDash = QStringLiteral("-");
+    const int count = std::clamp<int>(table.MovieCount, 0, MovieTable::kCapacity);
+    for (int i = 1; i <= count; ++i) {
+        table.MovieName[i].replace(QLatin1Char('_'), QLatin1Char(','));
+        QString& comment = table.MovieComment[i];
+        if (isBlankComment(comment)) {
+            comment = kDash;
+        } else {
+            comment.replace(QLatin1Char('_'), QLatin1Char(','));
+        }
+        if (isBlankGenre(table.MovieGenre[i])) {
+            table.MovieGenre[i] = kDash;
+        }
+    }
+}
