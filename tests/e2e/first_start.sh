@@ -21,22 +21,34 @@ cd "$WORK"
 XDG_RUNTIME_DIR="$RUNTIME" "$BINARY" &
 app=$!
 fail() { echo "FAIL: $*"; import -window root "$SHOTS/first_start_failure.png" || true; kill $app 2>/dev/null || true; exit 1; }
+# Presses a key on a window until the window is gone; a slow start may lose the first press.
+press_until_gone() {
+  local window=$1 key=$2
+  for _ in $(seq 20); do
+    timeout 3 xdotool windowactivate --sync "$window" key "$key" 2>/dev/null || true
+    for _ in $(seq 10); do
+      xdotool getwindowname "$window" >/dev/null 2>&1 || return 0
+      sleep 0.1
+    done
+  done
+  return 1
+}
 
-box=$(xdotool search --sync --limit 1 --name '^Reelkeep$') || fail "no message box"
+box=$(xdotool search --sync --onlyvisible --limit 1 --name '^Reelkeep$') || fail "no message box"
 sleep 0.5
 import -window root "$SHOTS/first_start_message.png"
 [ -e Options.INI ] && fail "Options.INI written before the message was answered"
-xdotool windowactivate --sync "$box" key Return
+press_until_gone "$box" Return || fail "the message box did not close"
 
-main=$(xdotool search --sync --limit 1 --name 'Reelkeep v1.0') || fail "no main window"
+main=$(xdotool search --sync --onlyvisible --limit 1 --name 'Reelkeep v1.0') || fail "no main window"
 for _ in $(seq 50); do [ -s Options.INI ] && break; sleep 0.1; done
 printf '1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n' > expected.ini
 cmp Options.INI expected.ini || fail "Options.INI differs: $(od -c Options.INI | head -3)"
 sleep 0.5
 import -window root "$SHOTS/first_start_main.png"
 
-xdotool windowactivate --sync "$main" key alt+F4
-for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+timeout 3 xdotool windowactivate --sync "$main" key alt+F4 2>/dev/null || true
+for _ in $(seq 100); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
 kill -0 $app 2>/dev/null && fail "program still running after Alt+F4"
 wait $app || fail "program exited with an error"
 kill $wm 2>/dev/null || true
