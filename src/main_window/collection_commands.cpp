@@ -1,0 +1,52 @@
+#include "main_window/collection_commands.h"
+
+#include "main_window/movie_table.h"
+
+#include <vector>
+
+void newCollection(MovieTable& table) {
+    for (int i = 1; i <= table.MovieCount; ++i) {
+        table.clearSlot(i);
+    }
+    for (int code = 1; code <= 8; ++code) {
+        table.FormatCount[static_cast<std::size_t>(code)] = 0;
+    }
+    table.MovieCount = 0;
+}
+
+// The program compacts by copying every later row one slot down for each removed row, and
+// never clears the top slot that falls out of use. Each such slot therefore keeps the last
+// row of the table as it stood before that removal, and the last row stays last until it
+// is removed itself, if at all. So every slot above the new count ends up a copy of the
+// original last row as marking left it. One pass gives the same table.
+void removeAllOfFormat(MovieTable& table, qint16 removeFormat) {
+    const int count = table.MovieCount;
+    std::vector<bool> removed(static_cast<std::size_t>(count) + 1, false);
+    for (int i = 1; i <= count; ++i) {
+        if (table.MovieFormat[i] != removeFormat) {
+            continue;
+        }
+        if (removeFormat >= 0 && removeFormat < static_cast<int>(table.FormatCount.size())) {
+            --table.FormatCount[static_cast<std::size_t>(removeFormat)];
+        }
+        removed[static_cast<std::size_t>(i)] = true;
+        // The cleared row with the removal code: only ever seen again as a leftover slot.
+        table.clearSlot(i);
+        table.MovieFormat[i] = MovieTable::kRemovalMark;
+    }
+
+    int kept = 0;
+    for (int i = 1; i <= count; ++i) {
+        if (removed[static_cast<std::size_t>(i)]) {
+            continue;
+        }
+        ++kept;
+        if (kept != i) {
+            table.copyRow(i, kept);
+        }
+    }
+    for (int slot = kept + 1; slot < count; ++slot) {
+        table.copyRow(count, slot);
+    }
+    table.MovieCount = static_cast<qint16>(kept);
+}

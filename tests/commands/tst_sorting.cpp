@@ -1,0 +1,255 @@
+#include "generated_tables.h"
+#include "literal_reference.h"
+
+#include "main_window/movie_table.h"
+#include "main_window/sorting.h"
+
+#include <QTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(SortKey)
+
+namespace {
+
+const SortKey kAllKeys[] = {SortKey::Name,   SortKey::Format, SortKey::Year,
+                            SortKey::Region, SortKey::Rating, SortKey::Genre};
+
+const char* keyName(SortKey k) {
+    switch (k) {
+        case SortKey::Name:
+            return "name";
+        case SortKey::Format:
+            return "format";
+        case SortKey::Year:
+            return "year";
+        case SortKey::Region:
+            return "region";
+        case SortKey::Rating:
+            return "rating";
+        case SortKey::Genre:
+            return "genre";
+    }
+    return "";
+}
+
+// Rows 0 to `upTo` of every column, the counters and the cursors; empty when equal.
+QString difference(const MovieTable& a, const MovieTable& b, int upTo) {
+    if (a.MovieCount != b.MovieCount || a.FormatCount != b.FormatCount ||
+        a.DataChanged != b.DataChanged || a.SortPos != b.SortPos || a.SortPick != b.SortPick) {
+        return QStringLiteral("counters or cursors: SortPos %1/%2, SortPick %3/%4")
+            .arg(a.SortPos)
+            .arg(b.SortPos)
+            .arg(a.SortPick)
+            .arg(b.SortPick);
+    }
+    for (int i = 0; i <= upTo; ++i) {
+        if (a.MovieName[i] != b.MovieName[i] || a.MovieYear[i] != b.MovieYear[i] ||
+            a.MovieFormat[i] != b.MovieFormat[i] || a.MovieRegion[i] != b.MovieRegion[i] ||
+            a.MovieRating[i] != b.MovieRating[i] || a.MovieComment[i] != b.MovieComment[i] ||
+            a.MovieGenre[i] != b.MovieGenre[i]) {
+            return QStringLiteral("row %1: %2 %3 against %4 %5")
+                .arg(i)
+                .arg(a.MovieName[i], a.MovieComment[i], b.MovieName[i], b.MovieComment[i]);
+        }
+    }
+    return {};
+}
+
+void setKey(MovieTable& t, SortKey k, int i, const QString& value) {
+    switch (k) {
+        case SortKey::Name:
+            t.MovieName[i] = value;
+            break;
+        case SortKey::Format:
+            t.MovieFormat[i] = static_cast<qint16>(value.toInt());
+            break;
+        case SortKey::Year:
+            t.MovieYear[i] = static_cast<qint16>(value.toInt());
+            break;
+        case SortKey::Region:
+            t.MovieRegion[i] = value;
+            break;
+        case SortKey::Rating:
+            t.MovieRating[i] = value;
+            break;
+        case SortKey::Genre:
+            t.MovieGenre[i] = value;
+            break;
+    }
+}
+
+}  // namespace
+
+class TestSorting : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void sameOrderAsTheSelectionSort_data();
+    void sameOrderAsTheSelectionSort();
+    void listedOrders_data();
+    void listedOrders();
+    void sortingTwiceIsSortingOnce();
+    void smallTables();
+    void sortSwappausExchangesEveryColumn();
+};
+
+void TestSorting::sameOrderAsTheSelectionSort_data() {
+    QTest::addColumn<SortKey>("key");
+    for (SortKey k : kAllKeys) {
+        QTest::newRow(keyName(k)) << k;
+    }
+}
+
+// Generated tables with heavy ties in every column: the fast sort leaves every row, the
+// counters and the cursors exactly as the literal two-pass selection sort does.
+void TestSorting::sameOrderAsTheSelectionSort() {
+    QFETCH(SortKey, key);
+    auto fast = std::make_unique<MovieTable>();
+    auto reference = std::make_unique<MovieTable>();
+    for (quint32 seed = 1; seed <= 400; ++seed) {
+        QRandomGenerator rng(seed);
+        const int n = seed % 50 == 0 ? 500 + static_cast<int>(rng.bounded(300U))
+                                     : static_cast<int>(rng.bounded(90U));
+        *fast = MovieTable();
+        generated::fillWithTies(*fast, n, rng);
+        fast->DataChanged = static_cast<qint16>(seed % 2);
+        *reference = *fast;
+
+        sortMovies(*fast, key);
+        literal::selectionSort(*reference, key);
+        const QString diff = difference(*fast, *reference, n + 1);
+        if (!diff.isEmpty()) {
+            QFAIL(qPrintable(QStringLiteral("seed %1, %2 movies: %3").arg(seed).arg(n).arg(diff)));
+        }
+    }
+}
+
+void TestSorting::listedOrders_data() {
+    QTest::addColumn<SortKey>("key");
+    // "name=value" in table order, then the names in the expected order.
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("year: newest first, 1000 last, a year's movies by name")
+        << SortKey::Year
+        << QStringList{"Blue=1000", "Cat=1999", "Alien=2005", "Arrow=1999", "Zulu=1900", "Ant=1000"}
+        << QStringList{"Alien", "Arrow", "Cat", "Zulu", "Ant", "Blue"};
+    QTest::newRow("rating: 5 first, unrated last, a rating's movies by name")
+        << SortKey::Rating << QStringList{"m=-", "a=1",   "b=1.5", "c=2", "d=2.5", "e=3", "f=3.5",
+                                          "g=4", "h=4.5", "i=5",   "j=-", "k=5",   "A=4"}
+        << QStringList{"i", "k", "h", "A", "g", "f", "e", "d", "c", "b", "a", "j", "m"};
+    QTest::newRow("region: ? after digits, before capitals")
+        << SortKey::Region << QStringList{"a=US", "b=?", "c=1", "d=AU", "e=R2", "f=?", "g=r1"}
+        << QStringList{"c", "b", "f", "d", "e", "a", "g"};
+    QTest::newRow("genre: - before capitals, _ after capitals, before small letters")
+        << SortKey::Genre
+        << QStringList{"a=action", "b=_", "c=Drama", "d=-", "e=Action", "f=Western"}
+        << QStringList{"d", "e", "c", "f", "b", "a"};
+    QTest::newRow("name: capital Z before small a, a prefix first")
+        << SortKey::Name << QStringList{"apple=", "Zebra=", "Apple pie=", "Apple=", "=", "Äpple="}
+        << QStringList{"", "Apple", "Apple pie", "Zebra", "apple", "Äpple"};
+    QTest::newRow("format: by code, a format's movies by name")
+        << SortKey::Format << QStringList{"T=8", "b=1", "V=3", "a=1", "D=1", "O=7", "L=2"}
+        << QStringList{"D", "a", "b", "L", "V", "O", "T"};
+}
+
+void TestSorting::listedOrders() {
+    QFETCH(SortKey, key);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, expected);
+    auto t = std::make_unique<MovieTable>();
+    for (const QString& row : rows) {
+        const int i = ++t->MovieCount;
+        const QString name = row.section(QLatin1Char('='), 0, 0);
+        const QString value = row.section(QLatin1Char('='), 1);
+        t->MovieName[i] = name;
+        t->MovieFormat[i] = 1;
+        if (key != SortKey::Name) {
+            setKey(*t, key, i, value);
+        }
+    }
+    t->recountFormats();
+    const auto counts = t->FormatCount;
+    t->DataChanged = 1;
+
+    sortMovies(*t, key);
+
+    QStringList names;
+    for (int i = 1; i <= t->MovieCount; ++i) {
+        names.append(t->MovieName[i]);
+    }
+    QCOMPARE(names, expected);
+    QCOMPARE(t->FormatCount, counts);
+    QCOMPARE(t->DataChanged, qint16(1));
+}
+
+void TestSorting::sortingTwiceIsSortingOnce() {
+    auto once = std::make_unique<MovieTable>();
+    auto twice = std::make_unique<MovieTable>();
+    for (SortKey key : kAllKeys) {
+        for (quint32 seed = 1; seed <= 40; ++seed) {
+            QRandomGenerator rng(seed);
+            *once = MovieTable();
+            generated::fillWithTies(*once, 60, rng);
+            sortMovies(*once, key);
+            *twice = *once;
+            sortMovies(*twice, key);
+            QVERIFY2(difference(*once, *twice, 61).isEmpty(), keyName(key));
+        }
+    }
+}
+
+// An empty table stays empty; one movie stays where it is, with every column.
+void TestSorting::smallTables() {
+    for (SortKey key : kAllKeys) {
+        auto t = std::make_unique<MovieTable>();
+        t->MovieName[1] = QStringLiteral("leftover");
+        sortMovies(*t, key);
+        QCOMPARE(t->MovieCount, qint16(0));
+        QCOMPARE(t->MovieName[1], QStringLiteral("leftover"));
+
+        t->MovieCount = 1;
+        t->MovieYear[1] = 1984;
+        t->MovieFormat[1] = 5;
+        t->MovieRegion[1] = QStringLiteral("R2");
+        t->MovieRating[1] = QStringLiteral("4");
+        t->MovieComment[1] = QStringLiteral("c");
+        t->MovieGenre[1] = QStringLiteral("Drama");
+        auto before = std::make_unique<MovieTable>(*t);
+        sortMovies(*t, key);
+        before->SortPos = 2;
+        before->SortPick = 1;
+        QVERIFY2(difference(*t, *before, 2).isEmpty(), keyName(key));
+    }
+}
+
+void TestSorting::sortSwappausExchangesEveryColumn() {
+    auto t = std::make_unique<MovieTable>();
+    t->MovieCount = 2;
+    const QString texts[] = {QStringLiteral("n"), QStringLiteral("r"), QStringLiteral("s"),
+                             QStringLiteral("c"), QStringLiteral("g")};
+    for (int i = 1; i <= 2; ++i) {
+        const QString tag = QString::number(i);
+        t->MovieName[i] = texts[0] + tag;
+        t->MovieYear[i] = static_cast<qint16>(1990 + i);
+        t->MovieFormat[i] = static_cast<qint16>(i);
+        t->MovieRegion[i] = texts[1] + tag;
+        t->MovieRating[i] = texts[2] + tag;
+        t->MovieComment[i] = texts[3] + tag;
+        t->MovieGenre[i] = texts[4] + tag;
+    }
+    t->SortPos = 1;
+    t->SortPick = 2;
+    SortSwappaus(*t);
+    QCOMPARE(t->MovieName[1], QStringLiteral("n2"));
+    QCOMPARE(t->MovieYear[1], qint16(1992));
+    QCOMPARE(t->MovieFormat[1], qint16(2));
+    QCOMPARE(t->MovieRegion[1], QStringLiteral("r2"));
+    QCOMPARE(t->MovieRating[1], QStringLiteral("s2"));
+    QCOMPARE(t->MovieComment[1], QStringLiteral("c2"));
+    QCOMPARE(t->MovieGenre[1], QStringLiteral("g2"));
+    QCOMPARE(t->MovieName[2], QStringLiteral("n1"));
+    QCOMPARE(t->MovieGenre[2], QStringLiteral("g1"));
+}
+
+QTEST_APPLESS_MAIN(TestSorting)
+#include "tst_sorting.moc"
