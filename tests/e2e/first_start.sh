@@ -56,4 +56,5 @@ echo "first start: passed"
 INNER
 )
 WORK=$work RUNTIME=$runtime BINARY=$binary SHOTS=$shots \
+  env -u QT_QPA_PLATFORM \
   timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" bash -c "$inner"

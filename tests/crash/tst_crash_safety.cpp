@@ -1,0 +1,58 @@
+#include "collection.h"
+#include "database/database_writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+
+class TstCrashSafety : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void killedWhileSavingLeavesOldOrNewFile();
+};
+
+void TstCrashSafety::killedWhileSavingLeavesOldOrNewFile() {
+    constexpr int kRounds = 60;
+    MovieTable oldTable;
+    MovieTable newTable;
+    fillCollection(oldTable, 1);
+    fillCollection(newTable, 2);
+    const QByteArray oldBytes = databaseImage(oldTable).bytes;
+    const QByteArray newBytes = databaseImage(newTable).bytes;
+    QVERIFY(oldBytes != newBytes);
+    QVERIFY(oldBytes.size() > 1000000);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("collection.kvr"));
+    QRandomGenerator random(20261212);
+    int sawOld = 0;
+    int sawNew = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        saveDatabaseFile(path, oldBytes);
+        QProcess saver;
+        saver.start(QStringLiteral(CRASH_SAVER), {path});
+        QVERIFY(saver.waitForStarted());
+        QVERIFY(saver.waitForReadyRead(10000));
+        QThread::usleep(random.bounded(1, 40000));
+        ::kill(static_cast<pid_t>(saver.processId()), SIGKILL);
+        QVERIFY(saver.waitForFinished(10000));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray now = file.readAll();
+        QVERIFY2(now == oldBytes || now == newBytes,
+                 qPrintable(QStringLiteral("round %1: a file of %2 bytes that is neither")
+                                .arg(round)
+                                .arg(now.size())));
+        (now == oldBytes ? sawOld : sawNew)++;
+    }
+    qInfo("killed %d saves: %d left the old file, %d the new one", kRounds, sawOld, sawNew);
+    QVERIFY(sawOld > 0 && sawNew > 0);
+}
+
+QTEST_GUILESS_MAIN(TstCrashSafety)
+#include "tst_crash_safety.moc"
