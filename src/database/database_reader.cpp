@@ -64,10 +64,11 @@ public:
         if (bytes.size() > kLongestShared) {
             return decode(bytes, table_);
         }
-        std::uint32_t hash = 2166136261u;
-        for (const char c : bytes) {
-            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-        }
+        const auto byte = [&bytes](qsizetype i) {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i]));
+        };
+        const std::uint32_t hash = static_cast<std::uint32_t>(bytes.size()) * 131u + byte(0) * 31u +
+                                   byte(bytes.size() / 2) * 7u + byte(bytes.size() - 1);
         Entry& e = entries_[hash % kEntries];
         if (e.key != bytes) {
             e.key = bytes.toByteArray();
@@ -87,15 +88,30 @@ private:
     std::array<Entry, kEntries> entries_{};
 };
 
-// The first position at or after p that is not a blank. Records are mostly the blanks of
-// their print zones, so they are passed eight at a time.
+// Records are mostly the blanks of their print zones, so the reader passes over them,
+// and over the text of a field, eight bytes at a time.
+constexpr bool kWordAtATime = std::endian::native == std::endian::little;
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+constexpr std::uint64_t kBlanks = kOnes * ' ';
+
+std::uint64_t load8(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+
+// The high bit of every byte of `word` that equals `c`; the lowest one set is exact.
+std::uint64_t bytesEqual(std::uint64_t word, char c) {
+    const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+    return (x - kOnes) & ~x & kHighBits;
+}
+
+// The first position at or after p that is not a blank.
 const char* skipBlanks(const char* p, const char* end) {
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
+    if constexpr (kWordAtATime) {
         while (end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, 8);
-            const std::uint64_t differ = word ^ kBlanks;
+            const std::uint64_t differ = load8(p) ^ kBlanks;
             if (differ != 0) {
                 return p + (std::countr_zero(differ) >> 3);
             }
@@ -106,6 +122,42 @@ const char* skipBlanks(const char* p, const char* end) {
         ++p;
     }
     return p;
+}
+
+// The first comma or line end at or after p, or the end.
+const char* findFieldEnd(const char* p, const char* end) {
+    if constexpr (kWordAtATime) {
+        while (end - p >= 8) {
+            const std::uint64_t word = load8(p);
+            const std::uint64_t found =
+                bytesEqual(word, ',') | bytesEqual(word, '\r') | bytesEqual(word, '\n');
+            if (found != 0) {
+                return p + (std::countr_zero(found) >> 3);
+            }
+            p += 8;
+        }
+    }
+    while (p != end && *p != ',' && *p != '\r' && *p != '\n') {
+        ++p;
+    }
+    return p;
+}
+
+// The end of the text from start to stop without its trailing blanks.
+const char* dropTrailingBlanks(const char* start, const char* stop) {
+    if constexpr (kWordAtATime) {
+        while (stop - start >= 8) {
+            const std::uint64_t differ = load8(stop - 8) ^ kBlanks;
+            if (differ != 0) {
+                return stop - 8 + ((63 - std::countl_zero(differ)) >> 3) + 1;
+            }
+            stop -= 8;
+        }
+    }
+    while (stop != start && stop[-1] == ' ') {
+        --stop;
+    }
+    return stop;
 }
 
 // Walks the bytes of a file the way the program's sequential reads do.
@@ -143,18 +195,8 @@ public:
             throw RuntimeError(kErrInputPastEnd);
         }
         const char* start = p_;
-        const char* stop = p_;
-        while (p_ != end_) {
-            const char c = *p_;
-            if (c == ' ') {
-                p_ = skipBlanks(p_, end_);
-                continue;
-            }
-            if (c == ',' || c == '\r' || c == '\n') {
-                break;
-            }
-            stop = ++p_;
-        }
+        p_ = findFieldEnd(p_, end_);
+        const char* stop = dropTrailingBlanks(start, p_);
         if (p_ != end_) {
             if (*p_ == ',') {
                 ++p_;

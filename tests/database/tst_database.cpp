@@ -455,6 +455,10 @@ private Q_SLOTS:
             "1|a b|2000|R2|4|c|g");
         row("line ends in front of fields", "1,\r\na,\n\n2000\r\nR2,4,c,\r\n\r\ng\r\n",
             "1|a|2000|R2|4|c|g");
+        row("long fields with runs of blanks",
+            "1,          a    b         c          ,2000,R2,4,c,gggggggggggggggg g                "
+            " ",
+            "1|a    b         c|2000|R2|4|c|gggggggggggggggg g");
         row("a line end ends a field", "1,a,2000\r,R2,4,c,g", "error 13");
         row("mixed line ends", "1,a,1,r,4,c,g\r2,b,2,r,4,c,g\n3,c,3,r,4,c,g\r\n",
             "1|a|1|r|4|c|g\n2|b|2|r|4|c|g\n3|c|3|r|4|c|g");
