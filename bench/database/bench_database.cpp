@@ -4,6 +4,7 @@
 // Open plus the listing is also measured against the one-frame budget of 16 ms, both in
 // the logic layer and through the main window's handler with its grid view.
 
+#include "bench_util.h"
 #include "database/database_reader.h"
 #include "database/database_writer.h"
 #include "database/open_collection.h"
@@ -16,12 +17,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -29,34 +27,17 @@ namespace {
 
 // Runs of each measurement; REELKEEP_BENCH_RUNS overrides (1 for a profiler).
 int runs() {
-    static const int n = qEnvironmentVariableIntValue("REELKEEP_BENCH_RUNS") > 0
-                             ? qEnvironmentVariableIntValue("REELKEEP_BENCH_RUNS")
-                             : 31;
-    return n;
+    const int n = qEnvironmentVariableIntValue("REELKEEP_BENCH_RUNS");
+    return n > 0 ? n : 31;
 }
 
-double medianMs(const std::function<void()>& work) {
-    const int kRuns = runs();
-    work();
-    std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    std::nth_element(times.begin(), times.begin() + kRuns / 2, times.end());
-    return times[kRuns / 2];
+double timeMs(const std::function<void()>& work) {
+    return medianMs(runs(), work);
 }
 
-void row(const char* what, double ms, const char* baseline, double baseMs, const char* target) {
-    std::printf("| %-36s | %8.3f ms | %-44s | %8.3f ms | %5.2f | %-12s |\n", what, ms, baseline,
-                baseMs, baseMs > 0 ? ms / baseMs : 0.0, target);
-}
-
+// Against the one-frame budget: the ratio is the share of the frame used.
 void budgetRow(const char* what, double ms) {
-    std::printf("| %-36s | %8.3f ms | %-44s | %11s | %5s | %-12s |\n", what, ms, "budget 16 ms", "",
-                "", ms <= 16.0 ? "within" : "OVER");
+    printRow(what, ms, "one frame", 16.0, "ratio <= 1 (16 ms)");
 }
 
 // A collection like a real one: titles of varying length with the odd comma, the pick-list
@@ -135,36 +116,32 @@ int main(int argc, char** argv) {
     saveDatabaseFile(path, image.bytes);
     std::printf("10000 movies, %lld bytes, %d runs each, median times\n\n",
                 static_cast<long long>(image.bytes.size()), runs());
-    std::printf("| %-36s | %11s | %-44s | %11s | %5s | %-12s |\n", "operation", "time", "baseline",
-                "baseline", "ratio", "target");
-    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(38, '-').c_str(), std::string(13, '-').c_str(),
-                std::string(46, '-').c_str(), std::string(13, '-').c_str(),
-                std::string(7, '-').c_str(), std::string(14, '-').c_str());
+    printHeader();
 
     // Open: read and parse into the table.
     static MovieTable table;
     std::vector<std::string_view> fields;
     fields.reserve(80000);
-    const double split = medianMs([&] { splitFields(path, fields); });
-    const double open = medianMs([&] { replaceTable(table, readDatabaseFile(path)); });
+    const double split = timeMs([&] { splitFields(path, fields); });
+    const double open = timeMs([&] { replaceTable(table, readDatabaseFile(path)); });
     if (table.MovieCount != MovieTable::kCapacity || fields.size() != 70000 + 1) {
         std::fprintf(stderr, "the runs read %d movies and %zu fields\n", table.MovieCount,
                      fields.size());
         return 1;
     }
-    row("Open (read, parse, into the table)", open, "read and split into string views", split,
-        "ratio <= 3");
+    printRow("Open (read, parse, into the table)", open, "read, split into string views", split,
+             "ratio <= 3");
 
     // Save As: the bytes built and written the safe way.
     const QString target = dir.filePath(QStringLiteral("saved.kvr"));
-    const double ready = medianMs([&] { saveWholeFile(target, image.bytes); });
-    const double save = medianMs([&] { saveDatabaseFile(target, databaseImage(source).bytes); });
-    row("Save As (build bytes, safe write)", save, "safe write of a ready buffer", ready,
-        "ratio <= 3");
+    const double ready = timeMs([&] { saveWholeFile(target, image.bytes); });
+    const double save = timeMs([&] { saveDatabaseFile(target, databaseImage(source).bytes); });
+    printRow("Save As (build bytes, safe write)", save, "safe write of a ready buffer", ready,
+             "ratio <= 3");
 
     // Open plus the listing, in the logic layer.
     GridData grid;
-    const double logic = medianMs([&] {
+    const double logic = timeMs([&] {
         replaceTable(table, readDatabaseFile(path));
         formatOpenedRows(grid, table.MovieCount);
         grid.setRows(table.MovieCount + 1);
@@ -179,11 +156,11 @@ int main(int argc, char** argv) {
     form.Form_Load();
     form.show();
     QCoreApplication::processEvents();
-    const double handler = medianMs([&] {
+    const double handler = timeMs([&] {
         desktop.files.enqueue(path);
         form.mnuOpenItem_Click();
     });
-    const double painted = medianMs([&] {
+    const double painted = timeMs([&] {
         desktop.files.enqueue(path);
         form.mnuOpenItem_Click();
         form.repaint();
