@@ -5,6 +5,7 @@
 #include "bench_util.h"
 #include "generated_tables.h"
 #include "literal_reference.h"
+#include "table_difference.h"
 
 #include "main_window/grid_data.h"
 #include "main_window/listing.h"
@@ -87,18 +88,6 @@ double baselineFor(const MovieTable& t, SortKey key) {
     return 0;
 }
 
-bool sameRows(const MovieTable& a, const MovieTable& b) {
-    for (int i = 1; i <= a.MovieCount; ++i) {
-        if (a.MovieName[i] != b.MovieName[i] || a.MovieYear[i] != b.MovieYear[i] ||
-            a.MovieFormat[i] != b.MovieFormat[i] || a.MovieRegion[i] != b.MovieRegion[i] ||
-            a.MovieRating[i] != b.MovieRating[i] || a.MovieComment[i] != b.MovieComment[i] ||
-            a.MovieGenre[i] != b.MovieGenre[i]) {
-            return false;
-        }
-    }
-    return a.MovieCount == b.MovieCount;
-}
-
 }  // namespace
 
 int main() {
@@ -139,7 +128,7 @@ int main() {
         const double literalMs = timeMs([&] { literal::selectionSort(*check, key); });
         *work = *base;
         sortMovies(*work, key);
-        allSame = allSame && sameRows(*work, *check);
+        allSame = allSame && tableDifference(*work, *check, kMovies).isEmpty();
 
         const std::string sortOp = std::string("sort by ") + name;
         const std::string stableOp = std::string("std::stable_sort of (") + name + ", name) pairs";

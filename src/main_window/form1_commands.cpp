@@ -1,29 +1,161 @@
 #include "main_window/form1.h"
 
+#include "main_window/collection_commands.h"
+#include "main_window/grid_data.h"
+#include "main_window/sorting.h"
+#include "options/frm_options.h"
+#include "platform/desktop.h"
+
+#include <QAction>
 #include <QCloseEvent>
+#include <QPushButton>
 
-void Form1::connectCollectionCommands() {}
-void Form1::mnuNewItem_Click() {}
-void Form1::RemoveAll() {}
-void Form1::mnuRemDVD_Click() {}
-void Form1::mnuRemLD_Click() {}
-void Form1::mnuRemVHS_Click() {}
-void Form1::mnuRemVHSC_Click() {}
-void Form1::mnuRemDIVX_Click() {}
-void Form1::mnuRemVCD_Click() {}
-void Form1::mnuRemTV_Click() {}
-void Form1::mnuRemOTHER_Click() {}
-void Form1::cmdExitBtn_Click() {}
-void Form1::mnuExitItem_Click() {}
-void Form1::mnuOptions_Click() {}
-void Form1::cmdSortByName_Click() {}
-void Form1::cmdSortByFormat_Click() {}
-void Form1::cmdSortByYear_Click() {}
-void Form1::cmdSortByRegion_Click() {}
-void Form1::cmdSortByRating_Click() {}
-void Form1::cmdSortByGenre_Click() {}
+namespace {
 
+const QString kSaveQuestion = QStringLiteral("Do you want to save the changes?");
+const QString kExitTitle = QStringLiteral("Exit");
+
+// A sort, New and Remove end alike: the listing, then an open Modify Record dialog shows
+// the movie now at the number in its box.
+void listReordered(Form1& form) {
+    form.TulostaLeffat();
+    form.tableReordered();
+}
+
+// What each item of the Remove menu does: choose the code, then RemoveAll.
+void removeFormat(Form1& form, qint16 code) {
+    form.RemoveFormat = code;
+    form.RemoveAll();
+}
+
+void sortAndList(Form1& form, SortKey key) {
+    sortMovies(form.table(), key);
+    listReordered(form);
+}
+
+}  // namespace
+
+void Form1::connectCollectionCommands() {
+    connect(mnuNewItem, &QAction::triggered, this, &Form1::mnuNewItem_Click);
+    connect(mnuRemDVD, &QAction::triggered, this, &Form1::mnuRemDVD_Click);
+    connect(mnuRemLD, &QAction::triggered, this, &Form1::mnuRemLD_Click);
+    connect(mnuRemVHS, &QAction::triggered, this, &Form1::mnuRemVHS_Click);
+    connect(mnuRemVHSC, &QAction::triggered, this, &Form1::mnuRemVHSC_Click);
+    connect(mnuRemDIVX, &QAction::triggered, this, &Form1::mnuRemDIVX_Click);
+    connect(mnuRemVCD, &QAction::triggered, this, &Form1::mnuRemVCD_Click);
+    connect(mnuRemTV, &QAction::triggered, this, &Form1::mnuRemTV_Click);
+    connect(mnuRemOTHER, &QAction::triggered, this, &Form1::mnuRemOTHER_Click);
+    connect(cmdExitBtn, &QPushButton::clicked, this, &Form1::cmdExitBtn_Click);
+    connect(mnuExitItem, &QAction::triggered, this, &Form1::mnuExitItem_Click);
+    connect(mnuOptions, &QAction::triggered, this, &Form1::mnuOptions_Click);
+    connect(cmdSortByName, &QPushButton::clicked, this, &Form1::cmdSortByName_Click);
+    connect(cmdSortByFormat, &QPushButton::clicked, this, &Form1::cmdSortByFormat_Click);
+    connect(cmdSortByYear, &QPushButton::clicked, this, &Form1::cmdSortByYear_Click);
+    connect(cmdSortByRegion, &QPushButton::clicked, this, &Form1::cmdSortByRegion_Click);
+    connect(cmdSortByRating, &QPushButton::clicked, this, &Form1::cmdSortByRating_Click);
+    connect(cmdSortByGenre, &QPushButton::clicked, this, &Form1::cmdSortByGenre_Click);
+}
+
+void Form1::mnuNewItem_Click() {
+    newCollection(table_);
+    grid().setRows(1);
+    listReordered(*this);
+}
+
+void Form1::RemoveAll() {
+    removeAllOfFormat(table_, RemoveFormat);
+    grid().setRows(table_.MovieCount + 1);
+    listReordered(*this);
+}
+
+void Form1::mnuRemDVD_Click() {
+    removeFormat(*this, 1);
+}
+void Form1::mnuRemLD_Click() {
+    removeFormat(*this, 2);
+}
+void Form1::mnuRemVHS_Click() {
+    removeFormat(*this, 3);
+}
+void Form1::mnuRemVHSC_Click() {
+    removeFormat(*this, 4);
+}
+void Form1::mnuRemDIVX_Click() {
+    removeFormat(*this, 5);
+}
+void Form1::mnuRemVCD_Click() {
+    removeFormat(*this, 6);
+}
+void Form1::mnuRemTV_Click() {
+    removeFormat(*this, 8);
+}
+void Form1::mnuRemOTHER_Click() {
+    removeFormat(*this, 7);
+}
+
+// On Yes the program's end is up to Save As: it ends the program after writing the file
+// or when its dialog is cancelled, and otherwise returns with QuitAfterSave back at 0.
+void Form1::cmdExitBtn_Click() {
+    if (ending_) {
+        return;
+    }
+    if (table_.DataChanged == 1 &&
+        desktop_.message(kSaveQuestion, Desktop::Buttons::YesNo, Desktop::Icon::Exclamation,
+                         kExitTitle) == Desktop::Answer::Yes) {
+        QuitAfterSave = 1;
+        saveAs();
+        return;
+    }
+    endProgram();
+}
+
+void Form1::mnuExitItem_Click() {
+    cmdExitBtn_Click();
+}
+
+void Form1::mnuOptions_Click() {
+    frmOptions& o = options();
+    o.show();
+    o.raise();
+    o.activateWindow();
+}
+
+void Form1::cmdSortByName_Click() {
+    sortAndList(*this, SortKey::Name);
+}
+void Form1::cmdSortByFormat_Click() {
+    sortAndList(*this, SortKey::Format);
+}
+void Form1::cmdSortByYear_Click() {
+    sortAndList(*this, SortKey::Year);
+}
+void Form1::cmdSortByRegion_Click() {
+    sortAndList(*this, SortKey::Region);
+}
+void Form1::cmdSortByRating_Click() {
+    sortAndList(*this, SortKey::Rating);
+}
+void Form1::cmdSortByGenre_Click() {
+    sortAndList(*this, SortKey::Genre);
+}
+
+// Unload, then Terminate. Save As that declined to replace a file or failed to write
+// cancels the close, so changes the user asked to save are never thrown away; a written
+// file, a cancelled dialog or an empty table end the program as Exit does.
 void Form1::closeEvent(QCloseEvent* event) {
+    if (ending_) {
+        event->accept();
+        return;
+    }
+    if (table_.DataChanged == 1 &&
+        desktop_.message(kSaveQuestion, Desktop::Buttons::YesNo, Desktop::Icon::Exclamation,
+                         kExitTitle) == Desktop::Answer::Yes) {
+        const SaveOutcome outcome = saveAs();
+        if (!ending_ && (outcome == SaveOutcome::Declined || outcome == SaveOutcome::Failed)) {
+            event->ignore();
+            return;
+        }
+    }
     if (!ending_) {
         endProgram();
     }

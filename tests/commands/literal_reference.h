@@ -76,13 +76,8 @@ inline void removeAll(MovieTable& t, qint16 removeFormat) {
     for (int i = 1; i <= t.MovieCount; ++i) {
         if (t.MovieFormat[i] == removeFormat) {
             --t.FormatCount[static_cast<std::size_t>(removeFormat)];
+            t.clearSlot(i);
             t.MovieFormat[i] = 10;
-            t.MovieRating[i].clear();
-            t.MovieYear[i] = 0;
-            t.MovieRegion[i].clear();
-            t.MovieName[i].clear();
-            t.MovieComment[i].clear();
-            t.MovieGenre[i].clear();
         }
     }
     int count = t.MovieCount;

@@ -1,39 +1,12 @@
 #include "generated_tables.h"
 #include "literal_reference.h"
+#include "table_difference.h"
 
 #include "main_window/collection_commands.h"
 #include "main_window/movie_table.h"
 
 #include <QTest>
 #include <memory>
-
-namespace {
-
-// Every column of slots 0 to `upTo` and the counters; empty when equal.
-QString difference(const MovieTable& a, const MovieTable& b, int upTo) {
-    if (a.MovieCount != b.MovieCount) {
-        return QStringLiteral("MovieCount %1 against %2").arg(a.MovieCount).arg(b.MovieCount);
-    }
-    if (a.FormatCount != b.FormatCount || a.DataChanged != b.DataChanged) {
-        return QStringLiteral("FormatCount or DataChanged");
-    }
-    for (int i = 0; i <= upTo; ++i) {
-        if (a.MovieName[i] != b.MovieName[i] || a.MovieYear[i] != b.MovieYear[i] ||
-            a.MovieFormat[i] != b.MovieFormat[i] || a.MovieRegion[i] != b.MovieRegion[i] ||
-            a.MovieRating[i] != b.MovieRating[i] || a.MovieComment[i] != b.MovieComment[i] ||
-            a.MovieGenre[i] != b.MovieGenre[i]) {
-            return QStringLiteral("slot %1: %2 (%3) against %4 (%5)")
-                .arg(i)
-                .arg(a.MovieComment[i])
-                .arg(a.MovieFormat[i])
-                .arg(b.MovieComment[i])
-                .arg(b.MovieFormat[i]);
-        }
-    }
-    return {};
-}
-
-}  // namespace
 
 class TestCollectionCommands : public QObject {
     Q_OBJECT
@@ -97,7 +70,7 @@ void TestCollectionCommands::removeAllMatchesTheLiteralProcedure() {
 
         removeAllOfFormat(*fast, format);
         literal::removeAll(*reference, format);
-        const QString diff = difference(*fast, *reference, n + 2);
+        const QString diff = tableDifference(*fast, *reference, n + 2);
         if (!diff.isEmpty()) {
             QFAIL(qPrintable(QStringLiteral("seed %1, %2 movies, format %3: %4")
                                  .arg(seed)

@@ -1,5 +1,6 @@
 #include "generated_tables.h"
 #include "literal_reference.h"
+#include "table_difference.h"
 
 #include "main_window/movie_table.h"
 #include "main_window/sorting.h"
@@ -30,29 +31,6 @@ const char* keyName(SortKey k) {
             return "genre";
     }
     return "";
-}
-
-// Rows 0 to `upTo` of every column, the counters and the cursors; empty when equal.
-QString difference(const MovieTable& a, const MovieTable& b, int upTo) {
-    if (a.MovieCount != b.MovieCount || a.FormatCount != b.FormatCount ||
-        a.DataChanged != b.DataChanged || a.SortPos != b.SortPos || a.SortPick != b.SortPick) {
-        return QStringLiteral("counters or cursors: SortPos %1/%2, SortPick %3/%4")
-            .arg(a.SortPos)
-            .arg(b.SortPos)
-            .arg(a.SortPick)
-            .arg(b.SortPick);
-    }
-    for (int i = 0; i <= upTo; ++i) {
-        if (a.MovieName[i] != b.MovieName[i] || a.MovieYear[i] != b.MovieYear[i] ||
-            a.MovieFormat[i] != b.MovieFormat[i] || a.MovieRegion[i] != b.MovieRegion[i] ||
-            a.MovieRating[i] != b.MovieRating[i] || a.MovieComment[i] != b.MovieComment[i] ||
-            a.MovieGenre[i] != b.MovieGenre[i]) {
-            return QStringLiteral("row %1: %2 %3 against %4 %5")
-                .arg(i)
-                .arg(a.MovieName[i], a.MovieComment[i], b.MovieName[i], b.MovieComment[i]);
-        }
-    }
-    return {};
 }
 
 void setKey(MovieTable& t, SortKey k, int i, const QString& value) {
@@ -116,7 +94,7 @@ void TestSorting::sameOrderAsTheSelectionSort() {
 
         sortMovies(*fast, key);
         literal::selectionSort(*reference, key);
-        const QString diff = difference(*fast, *reference, n + 1);
+        const QString diff = tableDifference(*fast, *reference, n + 1);
         if (!diff.isEmpty()) {
             QFAIL(qPrintable(QStringLiteral("seed %1, %2 movies: %3").arg(seed).arg(n).arg(diff)));
         }
@@ -193,7 +171,7 @@ void TestSorting::sortingTwiceIsSortingOnce() {
             sortMovies(*once, key);
             *twice = *once;
             sortMovies(*twice, key);
-            QVERIFY2(difference(*once, *twice, 61).isEmpty(), keyName(key));
+            QVERIFY2(tableDifference(*once, *twice, 61).isEmpty(), keyName(key));
         }
     }
 }
@@ -218,7 +196,7 @@ void TestSorting::smallTables() {
         sortMovies(*t, key);
         before->SortPos = 2;
         before->SortPick = 1;
-        QVERIFY2(difference(*t, *before, 2).isEmpty(), keyName(key));
+        QVERIFY2(tableDifference(*t, *before, 2).isEmpty(), keyName(key));
     }
 }
 
