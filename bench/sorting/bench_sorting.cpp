@@ -12,9 +12,9 @@
 #include "main_window/movie_table.h"
 #include "main_window/sorting.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,42 +30,42 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-template <typename F>
-double timeMs(F&& f) {
-    QElapsedTimer timer;
-    timer.start();
-    f();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+double threadMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
-// std::stable_sort of the table's (key, name) pairs in the sort's order; the pairs are
+// The processor time of this thread: the machine is shared, and time spent waiting for
+// the processor is no part of the work.
+template <typename F>
+double timeMs(F&& f) {
+    const double start = threadMs();
+    f();
+    return threadMs() - start;
+}
+
+// One std::stable_sort of the table's (key, name) pairs in the sort's order; the pairs are
 // built before the clock starts.
 template <typename Key, typename Before>
 double baselineMs(const MovieTable& t, const std::vector<Key>& column, Before before) {
-    std::vector<double> times;
-    for (int r = 0; r <= kRounds; ++r) {
-        std::vector<std::pair<Key, QString>> pairs;
-        pairs.reserve(static_cast<std::size_t>(t.MovieCount));
-        for (int i = 1; i <= t.MovieCount; ++i) {
-            pairs.emplace_back(column[static_cast<std::size_t>(i)],
-                               t.MovieName[static_cast<std::size_t>(i)]);
-        }
-        const double ms = timeMs([&] {
-            std::stable_sort(pairs.begin(), pairs.end(), [&](const auto& a, const auto& b) {
-                if (before(a.first, b.first)) {
-                    return true;
-                }
-                if (before(b.first, a.first)) {
-                    return false;
-                }
-                return a.second < b.second;
-            });
-        });
-        if (r > 0) {  // the first round warms up
-            times.push_back(ms);
-        }
+    std::vector<std::pair<Key, QString>> pairs;
+    pairs.reserve(static_cast<std::size_t>(t.MovieCount));
+    for (int i = 1; i <= t.MovieCount; ++i) {
+        pairs.emplace_back(column[static_cast<std::size_t>(i)],
+                           t.MovieName[static_cast<std::size_t>(i)]);
     }
-    return median(times);
+    return timeMs([&] {
+        std::stable_sort(pairs.begin(), pairs.end(), [&](const auto& a, const auto& b) {
+            if (before(a.first, b.first)) {
+                return true;
+            }
+            if (before(b.first, a.first)) {
+                return false;
+            }
+            return a.second < b.second;
+        });
+    });
 }
 
 double baselineFor(const MovieTable& t, SortKey key) {
@@ -102,27 +102,32 @@ int main() {
     auto check = std::make_unique<MovieTable>();
 
     std::printf(
-        "%d movies, median of %d runs after a warm-up; the literal selection sort runs once\n\n",
+        "%d movies; this thread's processor time, median of %d runs after a warm-up, the sort "
+        "and its baseline taking turns; the literal selection sort runs once\n\n",
         kMovies, kRounds);
     printHeader();
     bool allSame = true;
     for (const auto& [key, name] : keys) {
+        // The sort and its baseline take turns, so both meet the same load.
         std::vector<double> sortTimes;
         std::vector<double> listTimes;
+        std::vector<double> stableTimes;
         for (int r = 0; r <= kRounds; ++r) {
             *work = *base;
             const double sortMs = timeMs([&] { sortMovies(*work, key); });
             GridData grid;
             grid.setRows(work->MovieCount + 1);
             const double listMs = timeMs([&] { listMovies(*work, grid, ListingFlags{}); });
-            if (r > 0) {
+            const double stableMs = baselineFor(*base, key);
+            if (r > 0) {  // the first round warms up
                 sortTimes.push_back(sortMs);
                 listTimes.push_back(listMs);
+                stableTimes.push_back(stableMs);
             }
         }
         const double sortMs = median(sortTimes);
         const double listMs = median(listTimes);
-        const double stableMs = baselineFor(*base, key);
+        const double stableMs = median(stableTimes);
 
         *check = *base;
         const double literalMs = timeMs([&] { literal::selectionSort(*check, key); });
