@@ -111,7 +111,7 @@ GridData& Form1::grid() {
 }
 
 void Form1::buildMenus() {
-    auto action = [this](QMenu* menu, const QString& caption, const char* name) {
+    auto action = [](QMenu* menu, const QString& caption, const char* name) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(QLatin1String(name));
         return a;

@@ -6,6 +6,7 @@
 #include "main_window/twips.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -102,11 +103,19 @@ MSFlexGrid::~MSFlexGrid() = default;
 
 QFont MSFlexGrid::cellFont() {
     QFont font(QStringLiteral("Small Fonts"));
-    if (!QFontInfo(font).exactMatch()) {
-        font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-        font.setStyleHint(QFont::SansSerif);
-    }
     font.setPointSizeF(6.75 * Twips::scale());
+    if (QFontInfo(font).exactMatch()) {
+        return font;
+    }
+    // Other fonts are wider: take the largest size at which a year fits its designed
+    // 400-twip column, as it does in the designed font.
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    const int room = Twips::length(400) - 8;
+    while (font.pointSizeF() > 5 &&
+           QFontMetrics(font).horizontalAdvance(QStringLiteral("8888")) > room) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
     return font;
 }
 

@@ -2,10 +2,23 @@
 
 #include "platform/cp1252.h"
 
+#include <cstring>
+
+char* TextWriter::grow(qsizetype n) {
+    const qsizetype at = data_.size();
+    if (at + n > data_.capacity()) {
+        data_.reserve(std::max(at + n, 2 * data_.capacity()));
+    }
+    data_.resize(at + n);
+    return data_.data() + at;
+}
+
 void TextWriter::bytes(QByteArrayView item) {
     itemStart_ = data_.size() - lineStart_;
     itemLength_ = item.size();
-    data_.append(item);
+    if (!item.isEmpty()) {
+        std::memcpy(grow(item.size()), item.data(), static_cast<std::size_t>(item.size()));
+    }
 }
 
 void TextWriter::text(QStringView item) {
@@ -18,7 +31,8 @@ void TextWriter::integer(int value) {
     char buffer[16];
     int n = 0;
     buffer[n++] = value < 0 ? '-' : ' ';
-    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    unsigned magnitude =
+        value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
     char digits[12];
     int d = 0;
     do {
@@ -37,14 +51,14 @@ void TextWriter::nextZone() {
     const qsizetype least = itemStart_ + std::max<qsizetype>(itemLength_, 1);
     const qsizetype target = (least + kZoneWidth - 1) / kZoneWidth * kZoneWidth;
     if (target > column) {
-        data_.append(target - column, ' ');
+        std::memset(grow(target - column), ' ', static_cast<std::size_t>(target - column));
     }
     itemStart_ = target;
     itemLength_ = 0;
 }
 
 void TextWriter::endLine() {
-    data_.append("\r\n", 2);
+    std::memcpy(grow(2), "\r\n", 2);
     lineStart_ = data_.size();
     itemStart_ = 0;
     itemLength_ = 0;

@@ -30,6 +30,9 @@ public:
     void reserve(qsizetype n) { data_.reserve(n); }
 
 private:
+    // Room for n more bytes at the end, growing the buffer geometrically.
+    char* grow(qsizetype n);
+
     QByteArray data_;
     qsizetype lineStart_ = 0;
     qsizetype itemStart_ = 0;  // 0-based offset in the line of the last item
