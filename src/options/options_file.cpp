@@ -4,33 +4,87 @@
 #include "platform/text_file.h"
 #include "platform/text_writer.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+
 namespace {
 
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+constexpr int kEnd = -1;
 
-// Reads one value at `pos` and moves past it and the one comma or line end that ends it.
-qint16 readValue(QByteArrayView bytes, qsizetype& pos) {
-    const qsizetype n = bytes.size();
-    while (pos < n && (bytes[pos] == ' ' || isLineEnd(bytes[pos]))) {
-        ++pos;
+// The bytes of a buffer held in memory.
+class ViewSource {
+public:
+    explicit ViewSource(QByteArrayView bytes) : bytes_(bytes) {}
+    int peek() const {
+        return pos_ < bytes_.size() ? static_cast<unsigned char>(bytes_[pos_]) : kEnd;
     }
-    if (pos >= n) {
+    void next() { ++pos_; }
+
+private:
+    QByteArrayView bytes_;
+    qsizetype pos_ = 0;
+};
+
+// The bytes of a device, read a piece at a time.
+class DeviceSource {
+public:
+    explicit DeviceSource(QIODevice& device) : device_(device) {}
+    int peek() {
+        if (pos_ == buffer_.size() && !fill()) {
+            return kEnd;
+        }
+        return static_cast<unsigned char>(buffer_[pos_]);
+    }
+    void next() { ++pos_; }
+
+private:
+    static constexpr qsizetype kPiece = 4096;
+
+    bool fill() {
+        buffer_.resize(kPiece);
+        errno = 0;
+        const qint64 n = device_.read(buffer_.data(), kPiece);
+        if (n < 0) {
+            throw RuntimeError(errorNumberFromErrno(errno, false));
+        }
+        buffer_.resize(static_cast<qsizetype>(n));
+        pos_ = 0;
+        return n > 0;
+    }
+
+    QIODevice& device_;
+    QByteArray buffer_;
+    qsizetype pos_ = 0;
+};
+
+bool isLineEnd(int c) {
+    return c == '\r' || c == '\n';
+}
+
+// Reads one value and moves past it and the one comma or line end that ends it.
+template <typename Source>
+qint16 readValue(Source& in) {
+    while (in.peek() == ' ' || isLineEnd(in.peek())) {
+        in.next();
+    }
+    if (in.peek() == kEnd) {
         throw RuntimeError(kErrInputPastEnd);
     }
     bool negative = false;
-    if (bytes[pos] == '-') {
+    if (in.peek() == '-') {
         negative = true;
-        ++pos;
+        in.next();
     }
     qint32 value = 0;
     int digits = 0;
-    while (pos < n && bytes[pos] >= '0' && bytes[pos] <= '9') {
-        value = value * 10 + (bytes[pos] - '0');
+    for (int c = in.peek(); c >= '0' && c <= '9'; c = in.peek()) {
+        value = value * 10 + (c - '0');
         if (value > 32768) {
             throw RuntimeError(kErrOverflow);
         }
         ++digits;
-        ++pos;
+        in.next();
     }
     if (negative) {
         value = -value;
@@ -39,43 +93,63 @@ qint16 readValue(QByteArrayView bytes, qsizetype& pos) {
         throw RuntimeError(kErrOverflow);
     }
     // The value must end here: at a blank, a comma, a line end or the end of the file.
-    if (digits == 0 || (pos < n && bytes[pos] != ' ' && bytes[pos] != ',' && !isLineEnd(bytes[pos]))) {
+    const int end = in.peek();
+    if (digits == 0 || (end != kEnd && end != ' ' && end != ',' && !isLineEnd(end))) {
         throw RuntimeError(kErrTypeMismatch);
     }
-    while (pos < n && bytes[pos] == ' ') {
-        ++pos;
+    while (in.peek() == ' ') {
+        in.next();
     }
-    if (pos < n) {
-        if (bytes[pos] == ',') {
-            ++pos;
-        } else if (bytes[pos] == '\r') {
-            ++pos;
-            if (pos < n && bytes[pos] == '\n') {
-                ++pos;
-            }
-        } else if (bytes[pos] == '\n') {
-            ++pos;
+    if (in.peek() == ',' || in.peek() == '\n') {
+        in.next();
+    } else if (in.peek() == '\r') {
+        in.next();
+        if (in.peek() == '\n') {
+            in.next();
         }
     }
     return static_cast<qint16>(value);
 }
 
-void writeFlag(QByteArray& line, qint16 value) { line.append(value != 0 ? "1," : "0,", 2); }
-
-}  // namespace
-
-OptionValues readOptions(QByteArrayView bytes) {
+template <typename Source>
+OptionValues readSets(Source& in) {
     OptionValues values{};
-    qsizetype pos = 0;
-    while (pos < bytes.size()) {
+    while (in.peek() != kEnd) {
         for (qint16& value : values) {
-            value = readValue(bytes, pos);
+            value = readValue(in);
         }
     }
     return values;
 }
 
-OptionValues readOptionsFile(const QString& path) { return readOptions(readWholeFile(path)); }
+void writeFlag(QByteArray& line, qint16 value) {
+    line.append(value != 0 ? "1," : "0,", 2);
+}
+
+}  // namespace
+
+OptionValues readOptions(QByteArrayView bytes) {
+    ViewSource in(bytes);
+    return readSets(in);
+}
+
+OptionValues readOptions(QIODevice& device) {
+    DeviceSource in(device);
+    return readSets(in);
+}
+
+OptionValues readOptionsFile(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        throw RuntimeError(kErrPathFileAccess);
+    }
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw RuntimeError(openFailureNumber(path, false, errno));
+    }
+    return readOptions(file);
+}
 
 QByteArray fullWriteLine(const OptionValues& values) {
     QByteArray flags;
@@ -107,7 +181,9 @@ QByteArray defaultWriteLine(const OptionValues& values) {
     return line;
 }
 
-void writeOptionsFile(QByteArrayView line, const QString& path) { saveWholeFile(path, line); }
+void writeOptionsFile(QByteArrayView line, const QString& path) {
+    saveWholeFile(path, line);
+}
 
 bool colourInRange(const OptionValues& values) {
     for (int i = kOptRed; i <= kOptBlue; ++i) {

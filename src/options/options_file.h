@@ -37,8 +37,14 @@ using OptionValues = std::array<qint16, kOptionCount>;
 // (13) for a value that is not an optional minus and digits.
 OptionValues readOptions(QByteArrayView bytes);
 
-// Reads the file; a file that cannot be opened throws RuntimeError too (53, or 75 for a
-// folder of that name or a file that may not be read).
+// The same read from a device open for reading, in small pieces: memory stays bounded
+// whatever the size, and the read stops at the first character that makes it fail.
+// A device that fails to read throws RuntimeError too (57, or the number its errno gives).
+OptionValues readOptions(QIODevice& device);
+
+// Reads the file; a file that cannot be opened throws RuntimeError too: 53 when there is
+// none, 75 when the name is a folder or anything else that is not an ordinary file (a pipe
+// would wait for a writer for ever) or a file that may not be read.
 OptionValues readOptionsFile(const QString& path = QLatin1String(kOptionsFileName));
 
 // The line "Save Options" writes: eleven flags as "1," or "0,", then the three colour
