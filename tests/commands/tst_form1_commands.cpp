@@ -280,6 +280,8 @@ void TestForm1Commands::endPaths() {
     app.form().grid().setRows(app.table().MovieCount + 1);
     app.form().TulostaLeffat();
     app.form().show();
+    // On from start-up: a log entry "end" (not "end, wheel hook on") shows it off at the end.
+    QVERIFY(app.hookOnAfterLoad);
     app.desktop.answers.append(answers);
     if (file == QLatin1String("cancel")) {
         app.desktop.files << std::nullopt;
