@@ -1,37 +1,89 @@
 #include "options/frm_options.h"
 
+#include "main_window/app_icon.h"
 #include "main_window/form1.h"
+#include "main_window/grid_data.h"
+#include "main_window/twips.h"
+#include "platform/desktop.h"
 #include "platform/runtime_error.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 
 namespace {
+
+// Default widths of the grid's columns 0 to 7; column 2 is NameColBase.
+constexpr std::array<int, 8> kDefaultWidths = {400, 640, 0, 400, 520, 900, 700, 1440};
+
 QCheckBox* makeCheck(QWidget* parent, const QString& caption, const char* name) {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(QLatin1String(name));
     return box;
 }
-QScrollBar* makeBar(QWidget* parent, const char* name) {
+
+QScrollBar* makeBar(QWidget* parent, const char* name, const QString& accessibleName) {
     auto* bar = new QScrollBar(Qt::Horizontal, parent);
     bar->setObjectName(QLatin1String(name));
     bar->setRange(0, 255);
     bar->setSingleStep(1);
     bar->setPageStep(1);
+    bar->setFocusPolicy(Qt::StrongFocus);  // a tab stop, moved with the arrow keys
+    // Qt's scroll bars turn their keys round (Right lowers the value); the colour bars
+    // move the way they are drawn, Right and Up raising the value.
+    bar->setInvertedControls(false);
+    bar->setAccessibleName(accessibleName);
     return bar;
 }
+
+QLabel* makeLabel(QWidget* parent, const QString& caption, const char* name) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// "Small Fonts" 6 points, or a small sans font where that bitmap font does not exist;
+// grown with the window when the program draws everything larger than designed.
+QFont smallFont() {
+    QFont font(QStringLiteral("Small Fonts"));
+    if (!QFontInfo(font).exactMatch()) {
+        font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+        font.setStyleHint(QFont::SansSerif);
+    }
+    font.setPointSizeF(6.0 * Twips::scale());
+    return font;
+}
+
 }  // namespace
 
 frmOptions::frmOptions(Form1& owner) : QDialog(&owner), owner_(owner) {
     setObjectName(QStringLiteral("frmOptions"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
+    setWindowIcon(reelkeepIcon());
+    // A fixed single border with a close box, and no minimise or maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(owner.font());
+    buildControls();
+    placeControls();
+    Form_Load();
+}
+
+frmOptions::~frmOptions() = default;
+
+void frmOptions::buildControls() {
     Frame1 = new QGroupBox(QStringLiteral("Rows :"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
     chkFormat = makeCheck(Frame1, QStringLiteral("Format"), "chkFormat");
     chkYear = makeCheck(Frame1, QStringLiteral("Year"), "chkYear");
     chkRegion = makeCheck(Frame1, QStringLiteral("Region"), "chkRegion");
@@ -39,28 +91,94 @@ frmOptions::frmOptions(Form1& owner) : QDialog(&owner), owner_(owner) {
     chkRating = makeCheck(Frame1, QStringLiteral("Rating"), "chkRating");
     chkComment = makeCheck(Frame1, QStringLiteral("Comment"), "chkComment");
     Frame2 = new QGroupBox(QStringLiteral("HTML :"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
     htmlFormat = makeCheck(Frame2, QStringLiteral("Format"), "htmlFormat");
     htmlYear = makeCheck(Frame2, QStringLiteral("Year"), "htmlYear");
     htmlRegion = makeCheck(Frame2, QStringLiteral("Region"), "htmlRegion");
     htmlRating = makeCheck(Frame2, QStringLiteral("Rating"), "htmlRating");
     htmlComment = makeCheck(Frame2, QStringLiteral("Comment"), "htmlComment");
-    Label1 = new QLabel(QStringLiteral("Background color :"), Frame2);
+    Label1 = makeLabel(Frame2, QStringLiteral("Background color :"), "Label1");
     Picture1 = new QFrame(Frame2);
-    Label2 = new QLabel(QStringLiteral("R"), Frame2);
-    scrR = makeBar(Frame2, "scrR");
-    Label3 = new QLabel(QStringLiteral("G"), Frame2);
-    scrG = makeBar(Frame2, "scrG");
-    Label4 = new QLabel(QStringLiteral("B"), Frame2);
-    scrB = makeBar(Frame2, "scrB");
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Picture1->setLineWidth(1);
+    Picture1->setAutoFillBackground(true);
+    Picture1->setAccessibleName(QStringLiteral("Background color preview"));
+    const QFont small = smallFont();
+    Label2 = makeLabel(Frame2, QStringLiteral("R"), "Label2");
+    scrR = makeBar(Frame2, "scrR", QStringLiteral("Red"));
+    Label3 = makeLabel(Frame2, QStringLiteral("G"), "Label3");
+    scrG = makeBar(Frame2, "scrG", QStringLiteral("Green"));
+    Label4 = makeLabel(Frame2, QStringLiteral("B"), "Label4");
+    scrB = makeBar(Frame2, "scrB", QStringLiteral("Blue"));
+    for (QLabel* l : {Label2, Label3, Label4}) {
+        l->setFont(small);
+    }
+    Label2->setBuddy(scrR);
+    Label3->setBuddy(scrG);
+    Label4->setBuddy(scrB);
     Command1 = new QPushButton(QStringLiteral("Save Options"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    Form_Load();
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    // Neither button is the window's default or cancel button.
+    for (QPushButton* b : {Command1, cmdCancel}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+
+    // The keyboard order; frames, labels and the preview take no focus.
+    QWidget* order[] = {chkFormat, chkYear,    chkRegion,  chkGenre,    chkRating,  Command1,
+                        htmlYear,  htmlRegion, htmlRating, htmlComment, htmlFormat, chkComment,
+                        cmdCancel, scrR,       scrG,       scrB};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+    chkFormat->setFocus();
+
+    connect(scrR, &QScrollBar::valueChanged, this, &frmOptions::scrR_Change);
+    connect(scrG, &QScrollBar::valueChanged, this, &frmOptions::scrG_Change);
+    connect(scrB, &QScrollBar::valueChanged, this, &frmOptions::scrB_Change);
+    connect(Command1, &QPushButton::clicked, this, &frmOptions::Command1_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
+    // Before any bar has moved, the preview shows the bars' colour too.
+    showPreview();
 }
 
-frmOptions::~frmOptions() = default;
+void frmOptions::placeControls() {
+    setFixedSize(Twips::px(kDesignedWidth), Twips::px(kDesignedHeight));
+    const std::pair<QWidget*, QRect> places[] = {
+        {Frame1, Twips::rect(120, 120, 1215, 1815)},
+        {chkFormat, Twips::rect(120, 240, 855, 255)},
+        {chkYear, Twips::rect(120, 480, 735, 255)},
+        {chkRegion, Twips::rect(120, 720, 855, 255)},
+        {chkGenre, Twips::rect(120, 960, 855, 255)},
+        {chkRating, Twips::rect(120, 1200, 975, 255)},
+        {chkComment, Twips::rect(120, 1440, 975, 255)},
+        {Frame2, Twips::rect(1440, 120, 2055, 1815)},
+        {htmlFormat, Twips::rect(120, 240, 855, 255)},
+        {htmlYear, Twips::rect(1080, 240, 735, 255)},
+        {htmlRegion, Twips::rect(120, 480, 855, 255)},
+        {htmlRating, Twips::rect(1080, 480, 855, 255)},
+        {htmlComment, Twips::rect(120, 720, 975, 255)},
+        {Label1, Twips::rect(120, 1020, 1455, 255)},
+        {Picture1, Twips::rect(1560, 1000, 375, 255)},
+        {Label2, Twips::rect(120, 1320, 135, 135)},
+        {scrR, Twips::rect(270, 1300, 1695, 135)},
+        {Label3, Twips::rect(120, 1440, 135, 135)},
+        {scrG, Twips::rect(270, 1440, 1695, 135)},
+        {Label4, Twips::rect(120, 1560, 135, 135)},
+        {scrB, Twips::rect(270, 1580, 1695, 135)},
+        {Command1, Twips::rect(480, 2040, 1215, 375)},
+        {cmdCancel, Twips::rect(1800, 2040, 1215, 375)},
+    };
+    for (const auto& [widget, rect] : places) {
+        widget->setGeometry(rect);
+    }
+}
 
 OptionValues frmOptions::values() const {
-    const QCheckBox* boxes[] = {chkFormat,  chkYear,   chkRegion,  chkGenre,
+    const QCheckBox* boxes[] = {chkFormat,  chkYear,    chkRegion,  chkGenre,
                                 chkRating,  chkComment, htmlFormat, htmlYear,
                                 htmlRegion, htmlRating, htmlComment};
     OptionValues v{};
@@ -74,9 +192,8 @@ OptionValues frmOptions::values() const {
 }
 
 void frmOptions::setValues(const OptionValues& v) {
-    QCheckBox* boxes[] = {chkFormat,  chkYear,   chkRegion,  chkGenre,
-                          chkRating,  chkComment, htmlFormat, htmlYear,
-                          htmlRegion, htmlRating, htmlComment};
+    QCheckBox* boxes[] = {chkFormat,  chkYear,  chkRegion,  chkGenre,   chkRating,  chkComment,
+                          htmlFormat, htmlYear, htmlRegion, htmlRating, htmlComment};
     for (int i = 0; i < 11; ++i) {
         boxes[i]->setChecked(v[static_cast<std::size_t>(i)] != 0);
     }
@@ -99,8 +216,113 @@ void frmOptions::Form_Load() {
     setValues(LoadedOptions);
 }
 
-void frmOptions::showPreview() {}
-void frmOptions::Command1_Click() {}
-void frmOptions::cmdCancel_Click() {}
-void frmOptions::closeEvent(QCloseEvent* event) { QDialog::closeEvent(event); }
-void frmOptions::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
+int frmOptions::previewColour() const {
+    const QColor c = Picture1->palette().color(QPalette::Window);
+    return c.red() + 256 * c.green() + 65536 * c.blue();
+}
+
+void frmOptions::showPreview() {
+    QPalette palette = Picture1->palette();
+    palette.setColor(QPalette::Window, QColor(scrR->value(), scrG->value(), scrB->value()));
+    Picture1->setPalette(palette);
+}
+
+void frmOptions::scrR_Change() {
+    showPreview();
+}
+void frmOptions::scrG_Change() {
+    showPreview();
+}
+void frmOptions::scrB_Change() {
+    showPreview();
+}
+
+void frmOptions::Command1_Click() {
+    hide();
+    MovieTable& t = owner_.table();
+    GridData& g = owner_.grid();
+    t.NameColBase = Form1::kNameColBase;
+    t.WidthExtra =
+        static_cast<qint16>(std::clamp(owner_.ScaleWidth() - Form1::kDesignedWidth, -32768, 32767));
+    for (int col = 0; col < GridData::kCols; ++col) {
+        g.setColWidth(col,
+                      col == 2 ? t.NameColBase : kDefaultWidths[static_cast<std::size_t>(col)]);
+    }
+    const std::pair<const QCheckBox*, int> hideable[] = {{chkFormat, 1},  {chkYear, 3},
+                                                         {chkRegion, 4},  {chkRating, 6},
+                                                         {chkComment, 7}, {chkGenre, 5}};
+    for (const auto& [box, col] : hideable) {
+        if (!box->isChecked()) {
+            g.setColWidth(col, 0);
+            t.NameColBase =
+                static_cast<qint16>(t.NameColBase + kDefaultWidths[static_cast<std::size_t>(col)]);
+        }
+    }
+    // A window narrower than designed can make the sum negative, which no width can be.
+    g.setColWidth(2, std::max(0, t.NameColBase + t.WidthExtra));
+    try {
+        writeOptionsFile(fullWriteLine(values()));
+    } catch (const RuntimeError& e) {
+        // The user asked to save: say why it failed, whatever the failure, and let them
+        // try again or cancel.
+        owner_.desktop().message(e.description(), Desktop::Buttons::Ok, Desktop::Icon::None);
+        owner_.TulostaLeffat();
+        show();
+        raise();
+        activateWindow();
+        return;
+    }
+    destroyAndMaybeList(true);
+}
+
+void frmOptions::cmdCancel_Click() {
+    hide();
+    setValues(LoadedOptions);
+    destroyAndMaybeList(false);
+}
+
+void frmOptions::destroyAndMaybeList(bool thenList) {
+    hide();
+    // The button whose click brought us here is still inside its own event handler, so the
+    // dialog goes once that has returned. Nothing can touch it in between.
+    QMetaObject::invokeMethod(
+        &owner_,
+        [self = QPointer<frmOptions>(this), owner = &owner_, thenList] {
+            if (self && self->isHidden()) {
+                delete self.data();
+            }
+            if (thenList) {
+                owner->TulostaLeffat();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void frmOptions::closeEvent(QCloseEvent* event) {
+    // The close box throws the changes away: nothing else happens.
+    event->accept();
+    destroyAndMaybeList(false);
+}
+
+void frmOptions::keyPressEvent(QKeyEvent* event) {
+    // Neither Enter nor Escape presses a button or closes the dialog.
+    QWidget::keyPressEvent(event);
+}
+
+void frmOptions::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) {
+        return;
+    }
+    // Centred on the owner each time it is shown, kept on the owner's screen.
+    QRect frame = frameGeometry();
+    frame.moveCenter(owner_.frameGeometry().center());
+    if (const QScreen* screen = owner_.screen()) {
+        const QRect area = screen->availableGeometry();
+        frame.moveLeft(
+            std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1)));
+        frame.moveTop(
+            std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1)));
+    }
+    move(frame.topLeft());
+}

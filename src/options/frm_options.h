@@ -19,6 +19,9 @@ class frmOptions : public QDialog {
     Q_OBJECT
 public:
     static inline const QString kCaption = QStringLiteral(" Options");
+    // The designed client area, in twips.
+    static constexpr int kDesignedWidth = 3600;
+    static constexpr int kDesignedHeight = 2535;
 
     // Builds the controls in their initial state and runs the load steps; stays hidden.
     explicit frmOptions(Form1& owner);
@@ -58,16 +61,33 @@ public:
     // set to the colour. The colour must lie from 0 to 255 (see colourInRange).
     void setValues(const OptionValues& values);
 
+    // The colour the preview shows, as the platform's colour value
+    // (red + 256 * green + 65536 * blue).
+    int previewColour() const;
+
+    // "Save Options". A file that cannot be written is reported with the failure's own
+    // description, and the dialog is shown again with the user's values.
     void Command1_Click();
     void cmdCancel_Click();
+
+    // Each bar's value-changed event.
+    void scrR_Change();
+    void scrG_Change();
+    void scrB_Change();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void buildControls();
+    void placeControls();
     void Form_Load();
     void showPreview();
+    // Hides the dialog and destroys it as soon as control is back in the event loop, out
+    // of the handler of the button that asked; then lists the table when `thenList`.
+    void destroyAndMaybeList(bool thenList);
 
     Form1& owner_;
 };

@@ -38,6 +38,27 @@ QByteArray readFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+// Makes the name Options.INI in `dir` something other than a readable file, as `kind`
+// says, and returns its path ("" when that could not be made): "none" no file at all,
+// "folder" a folder, "fifo" a pipe, "device" a link to an endless device, "nofolder" a name
+// in a folder that does not exist.
+QString placeOptionsName(const QTemporaryDir& dir, const QString& kind) {
+    const QString path = dir.filePath(QLatin1String(kOptionsFileName));
+    if (kind == QLatin1String("folder")) {
+        return QDir(dir.path()).mkdir(QLatin1String(kOptionsFileName)) ? path : QString();
+    }
+    if (kind == QLatin1String("fifo")) {
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+    }
+    if (kind == QLatin1String("device")) {
+        return QFile::link(QStringLiteral("/dev/zero"), path) ? path : QString();
+    }
+    if (kind == QLatin1String("nofolder")) {
+        return dir.filePath(QStringLiteral("gone/Options.INI"));
+    }
+    return path;
+}
+
 const QByteArray kFullLine =
     "1,1,1,1,1,1,1,1,1,1,1, 255  ,              128          ,              0 \r\n";
 const QByteArray kDefaultLine = "1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n";
@@ -172,16 +193,8 @@ void TstOptionsFile::fileThatIsNoFile() {
     QFETCH(QString, kind);
     QFETCH(int, number);
     QTemporaryDir dir;
-    QString path = dir.filePath(QLatin1String(kOptionsFileName));
-    if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir(dir.path()).mkdir(QLatin1String(kOptionsFileName)));
-    } else if (kind == QLatin1String("fifo")) {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (kind == QLatin1String("device")) {
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-    } else if (kind == QLatin1String("nofolder")) {
-        path = dir.filePath(QStringLiteral("gone/Options.INI"));
-    }
+    const QString path = placeOptionsName(dir, kind);
+    QVERIFY(!path.isEmpty());
     QCOMPARE(outcome([&] { return readOptionsFile(path); }), Values{number});
 }
 
@@ -284,12 +297,8 @@ void TstOptionsFile::writeThatCannotBeDone() {
     QFETCH(QString, kind);
     QFETCH(int, number);
     QTemporaryDir dir;
-    QString path = dir.filePath(QLatin1String(kOptionsFileName));
-    if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir(dir.path()).mkdir(QLatin1String(kOptionsFileName)));
-    } else {
-        path = dir.filePath(QStringLiteral("gone/Options.INI"));
-    }
+    const QString path = placeOptionsName(dir, kind);
+    QVERIFY(!path.isEmpty());
     try {
         writeOptionsFile(kFullLine, path);
         QFAIL("the write did not fail");
