@@ -1,6 +1,7 @@
 #include "main_window/form1.h"
 
 #include "about/frm_about.h"
+#include "database/check_file.h"
 #include "main_window/app_icon.h"
 #include "main_window/grid_data.h"
 #include "main_window/msflexgrid.h"
@@ -366,6 +367,39 @@ void Form1::showFailure(int number, const QString& description) {
     if (number != kErrPathFileAccess) {
         desktop_.message(description, Desktop::Buttons::Ok, Desktop::Icon::None);
     }
+}
+
+Form1::SaveChoice Form1::chooseSaveFile(const QString& title, const QString& startName,
+                                        const QString& filter, QString& name) {
+    CommonDialog1.CancelError = true;
+    CommonDialog1.DialogTitle = title;
+    CommonDialog1.FileName = startName;
+    CommonDialog1.Filter = filter;
+    try {
+        CommonDialog1.ShowSave();
+    } catch (const RuntimeError& e) {
+        if (e.number() == kErrCancel) {
+            return SaveChoice::Cancelled;
+        }
+        // Any other failure of the dialog is passed over: the command goes on with FileName.
+    }
+    name = CommonDialog1.FileName;
+    if (CheckFile(name) == -1) {
+        // "File " + name + " already exists." + CR + "Do you want to replace it?", a lone CR.
+        const QString question = QStringLiteral("File ") + name +
+                                 QStringLiteral(" already exists.") + QChar(13) +
+                                 QStringLiteral("Do you want to replace it?");
+        if (desktop_.message(question, Desktop::Buttons::YesNo, Desktop::Icon::Exclamation,
+                             title) != Desktop::Answer::Yes) {
+            return SaveChoice::Declined;
+        }
+    }
+    return SaveChoice::Chosen;
+}
+
+void Form1::reportSaveFailure(int number, const QString& description) {
+    Q_UNUSED(number);
+    desktop_.message(description, Desktop::Buttons::Ok, Desktop::Icon::None);
 }
 
 void Form1::endProgram() {

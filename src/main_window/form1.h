@@ -69,6 +69,16 @@ public:
     // box with an OK button and no title of its own; error 75 passes silently.
     void showFailure(int number, const QString& description);
 
+    // The save dialog that Save As and Save as HTML share: CancelError on, the title, the
+    // starting file name and the filter set, then the question before replacing an
+    // existing file. Gives the chosen name; Cancelled or Declined when there is none.
+    enum class SaveChoice { Chosen, Cancelled, Declined };
+    SaveChoice chooseSaveFile(const QString& title, const QString& startName, const QString& filter,
+                              QString& name);
+    // A failed save is always reported, error 75 included: silence after a failed save would
+    // be a failure reported as success. The box is showFailure's.
+    void reportSaveFailure(int number, const QString& description);
+
     // The client area (ScaleWidth, ScaleHeight) in twips.
     int ScaleWidth() const;
     int ScaleHeight() const;

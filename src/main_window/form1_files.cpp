@@ -17,20 +17,11 @@ const QString kOpenTitle = QStringLiteral("Open File");
 const QString kSaveTitle = QStringLiteral("Save as");
 const QString kSaveFileName = QStringLiteral(".kvr");
 const QString kNotValid = QStringLiteral("!ERROR! This file is not a valid kvr.database");
-const QString kReplaceBefore = QStringLiteral("File ");
-const QString kReplaceAfter = QStringLiteral(" already exists.\rDo you want to replace it?");
 const QString kLossy = QStringLiteral(
     "Some texts hold characters that a .kvr file cannot store; they will be saved as \"?\".\r"
     "Do you want to save anyway?");
 
 using SaveOutcome = Form1::SaveOutcome;
-
-// A failed save is always reported, error 75 included: silence after a failed save would
-// be a failure reported as success. (showFailure passes 75 over, as Open and the other
-// commands must.)
-void reportSaveFailure(Desktop& desktop, const RuntimeError& e) {
-    desktop.message(e.description(), Desktop::Buttons::Ok, Desktop::Icon::None);
-}
 
 bool askYesNo(Desktop& desktop, const QString& text) {
     return desktop.message(text, Desktop::Buttons::YesNo, Desktop::Icon::Exclamation, kSaveTitle) ==
@@ -43,22 +34,14 @@ SaveOutcome saveAsSteps(Form1& form) {
     if (table.MovieCount == 0) {
         return SaveOutcome::NothingToSave;
     }
-    CommonDialog& dialog = form.CommonDialog1;
-    dialog.CancelError = true;
-    dialog.DialogTitle = kSaveTitle;
-    dialog.FileName = kSaveFileName;
-    dialog.Filter = kFilter;
-    try {
-        dialog.ShowSave();
-    } catch (const RuntimeError& e) {
-        if (e.number() == kErrCancel) {
+    QString name;
+    switch (form.chooseSaveFile(kSaveTitle, kSaveFileName, kFilter, name)) {
+        case Form1::SaveChoice::Cancelled:
             return SaveOutcome::Cancelled;
-        }
-        // Any other failure of the dialog is passed over: the command goes on with FileName.
-    }
-    const QString name = dialog.FileName;
-    if (CheckFile(name) == -1 && !askYesNo(form.desktop(), kReplaceBefore + name + kReplaceAfter)) {
-        return SaveOutcome::Declined;
+        case Form1::SaveChoice::Declined:
+            return SaveOutcome::Declined;
+        case Form1::SaveChoice::Chosen:
+            break;
     }
     const DatabaseImage image = databaseImage(table);
     if (image.lossy && !askYesNo(form.desktop(), kLossy)) {
@@ -67,7 +50,7 @@ SaveOutcome saveAsSteps(Form1& form) {
     try {
         saveDatabaseFile(name, image.bytes);
     } catch (const RuntimeError& e) {
-        reportSaveFailure(form.desktop(), e);
+        form.reportSaveFailure(e.number(), e.description());
         return SaveOutcome::Failed;
     }
     table.DataChanged = 0;
