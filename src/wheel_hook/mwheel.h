@@ -11,9 +11,9 @@ class QWheelEvent;
 // message: key state and wheel distance, pointer position in screen pixels. Every other
 // event reaches the widget unchanged.
 //
-// Where the design replaces the window's message procedure, this control installs itself as
-// an event filter on the captured widget and on every widget inside it (found when the hook
-// is switched on, and followed as children are added while it is on).
+// With no window procedure to replace, the control installs itself as an event filter on
+// the captured widget and on every widget inside it (found when the hook is switched on,
+// and followed as children are added while it is on).
 class MWheel : public QWidget {
     Q_OBJECT
 public:
@@ -69,7 +69,7 @@ private:
 
     QPointer<QWidget> capture_;
     bool HookActive = false;
-    // The widgets this control filters while the hook is on: the design's "OldWheelProc"
-    // (a hook is in place exactly while this is not empty).
+    // The widgets this control filters while the hook is on; a hook is in place exactly
+    // while this is not empty.
     QList<QPointer<QWidget>> hooked_;
 };
