@@ -1,5 +1,116 @@
 #include "edit_dialogs/frm_add.h"
 
+#include "edit_dialogs/dialog_controls.h"
+#include "edit_dialogs/key_filter.h"
+#include "edit_dialogs/pick_lists.h"
 #include "main_window/form1.h"
+#include "main_window/grid_data.h"
+#include "platform/desktop.h"
+#include "platform/runtime_error.h"
 
-frmAdd::frmAdd(Form1& owner) : QDialog(&owner), owner_(owner) {}
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace DialogControls;
+
+namespace {
+constexpr int kRowHeight = 240;
+}  // namespace
+
+frmAdd::frmAdd(Form1& owner) : EditDialog(owner, "frmAdd", kCaption, 3945, 3765) {
+    // Created in this order so that the frames lying inside Frame1's area are drawn above it.
+    Frame1 = frame(this, "Frame1", QStringLiteral("Name"), {120, 120, 2295, 2775});
+    txtName = textBox(Frame1, "txtName", {120, 240, 2055, 285});
+    Frame4 = frame(this, "Frame4", QStringLiteral("Year"), {240, 720, 975, 615});
+    Combo1 = dropDown(Frame4, "Combo1", {120, 240, 735, 315});
+    Frame5 = frame(this, "Frame5", QStringLiteral("Region"), {1200, 720, 1095, 615});
+    Combo2 = dropDown(Frame5, "Combo2", {120, 240, 855, 315});
+    Frame3 = frame(this, "Frame3", QStringLiteral("Rating"), {240, 1320, 2055, 1575});
+    makeRatingOptions(Frame3, {{{120, 240, 615},
+                                {120, 480, 615},
+                                {120, 720, 615},
+                                {120, 960, 615},
+                                {120, 1200, 615},
+                                {720, 240, 615},
+                                {720, 480, 615},
+                                {720, 720, 615},
+                                {720, 960, 615},
+                                {720, 1200, 615}}});
+    Frame2 = frame(this, "Frame2", QStringLiteral("Format"), {2520, 120, 1335, 2295});
+    makeFormatOptions(Frame2, {735, 735, 735, 735, 735, 1095, 1095, 1095},
+                      QStringLiteral("Other CD"));
+    makeGenreAndComment(3000, 3360, 735, 2895);
+    cmdAdd = button(this, "cmdAdd", QStringLiteral("Add"), {2640, 2520, 1095, 255});
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), {2640, 2880, 1095, 255});
+
+    KeyFilter::install(InputFilters::Kind::Digit, Combo1);
+    KeyFilter::install(InputFilters::Kind::Comma, Combo2);
+    DialogControls::setTabOrder(
+        {txtName,     Combo1,        Combo2,         optRate1,     optFormatVHS,
+         txtComment,  cmdAdd,        cmdCancel,      optFormatDVD, optFormatVCD,
+         optFormatLD, optFormatDivX, optFormatOther, optRate15,    optRate2,
+         optRate25,   optRate3,      optRate35,      optRate4,     optRate45,
+         optRate5,    optRate0,      optVHScopy,     optTV,        cmbGenre});
+
+    connect(cmdAdd, &QPushButton::clicked, this, &frmAdd::cmdAdd_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmAdd::cmdCancel_Click);
+
+    Form_Load();
+    txtName->setFocus();
+}
+
+frmAdd::~frmAdd() = default;
+
+void frmAdd::Form_Load() {
+    // Qt makes the first entry of a list the box's text; the starting texts go in after.
+    Combo1->addItems(PickLists::addYears());
+    Combo2->addItems(PickLists::addRegions());
+    setBoxText(Combo1, PickLists::kNoYear);
+    setBoxText(Combo2, PickLists::kNoRegion);
+    selectStartingOptions();
+}
+
+void frmAdd::cmdAdd_Click() {
+    MovieTable& table = owner_.table();
+    EditRules::AddResult result;
+    try {
+        result = EditRules::addMovie(table, entry(txtName, Combo1, Combo2));
+    } catch (const RuntimeError& e) {
+        owner_.showFailure(e.number(), e.description());
+        return;
+    }
+    if (result == EditRules::AddResult::EmptyName) {
+        return;
+    }
+    if (result == EditRules::AddResult::TableFull) {
+        owner_.desktop().message(kTableFull, Desktop::Buttons::Ok, Desktop::Icon::None);
+        return;
+    }
+    if (Combo1->currentText().isEmpty()) {
+        setBoxText(Combo1, PickLists::kNoYear);
+    }
+    setBoxText(cmbGenre, QString());
+    const int n = table.MovieCount;
+    try {
+        GridData& grid = owner_.grid();
+        grid.setRows(n + 1);
+        grid.setRow(n);
+        for (int col : {0, 2, 3, 4, 5, 6, 7}) {
+            grid.setCol(col);
+            grid.setCellAlignment(0);
+        }
+        grid.setRowHeight(n, kRowHeight);
+    } catch (const RuntimeError& e) {
+        owner_.showFailure(e.number(), e.description());
+        return;
+    }
+    hide();
+    owner_.TulostaLeffat();
+}
+
+void frmAdd::cmdCancel_Click() {
+    hide();
+}

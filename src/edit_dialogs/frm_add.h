@@ -1,15 +1,37 @@
 #pragma once
 
-#include <QDialog>
+#include "edit_dialogs/edit_dialog.h"
 
-class Form1;
+class QGroupBox;
+class QPushButton;
 
-// The Add Movie dialog.
-class frmAdd : public QDialog {
+// The Add Movie dialog: hidden rather than closed by its buttons, so it keeps what was
+// typed for the next movie; the close box unloads it.
+class frmAdd : public EditDialog {
     Q_OBJECT
 public:
+    static inline const QString kCaption = QStringLiteral(" Add Movie");
+    static inline const QString kTableFull =
+        QStringLiteral("The collection is full: it holds 10000 movies, and no more can be added.");
+
+    // Builds the controls and runs the load step; stays hidden.
     explicit frmAdd(Form1& owner);
+    ~frmAdd() override;
+
+    QGroupBox* Frame1;
+    QLineEdit* txtName;
+    QGroupBox* Frame4;
+    QComboBox* Combo1;
+    QGroupBox* Frame5;
+    QComboBox* Combo2;
+    QGroupBox* Frame3;
+    QGroupBox* Frame2;
+    QPushButton* cmdAdd;
+    QPushButton* cmdCancel;
+
+    void cmdAdd_Click();
+    void cmdCancel_Click();
 
 private:
-    Form1& owner_;
+    void Form_Load();
 };

@@ -1,15 +1,59 @@
 #pragma once
 
-#include <QDialog>
+#include "edit_dialogs/edit_dialog.h"
 
-class Form1;
+class QGroupBox;
+class QPushButton;
+class QScrollBar;
+class QTimer;
 
-// The Modify Record dialog.
-class frmModify : public QDialog {
+// The Modify Record dialog: shows the movie of the number in its box, writes it back,
+// deletes it. Cancel, Delete and the close box unload it.
+class frmModify : public EditDialog {
     Q_OBJECT
 public:
+    static inline const QString kCaption = QStringLiteral(" Modify Record");
+    static inline const QString kModified = QStringLiteral("Modified... OK!");
+    static constexpr int kTimerInterval = 400;
+
+    // Builds the controls and runs the load step; stays hidden.
     explicit frmModify(Form1& owner);
+    ~frmModify() override;
+
+    QGroupBox* Frame1;
+    QLineEdit* Text1;
+    QScrollBar* scrNo;
+    QPushButton* cmdModify;
+    QPushButton* cmdDelete;
+    QPushButton* cmdCancel;
+    QGroupBox* Frame2;
+    QLineEdit* txtNimitys;
+    QGroupBox* Frame5;
+    QComboBox* Combo2;
+    QGroupBox* Frame6;
+    QComboBox* Combo3;
+    QTimer* Timer1;
+    QGroupBox* Frame4;
+    QGroupBox* Frame3;
+    QGroupBox* Frame7;
+    QLabel* txtModified;
+
+    // The slot the controls were last filled from, into which Modify writes.
+    qint16 CurrentRecord = 0;
+    // 1 once Modify has written a slot since the dialog was loaded.
+    qint16 RecordChanged = 0;
+
+    // The record-number step: the scroll bar follows the box, and the controls show the
+    // slot of the box's number. Runs on every change of Text1; Form1 runs it again when the
+    // table was reordered or replaced.
+    void Text1_Change();
+    void scrNo_Change(int value);
+    void cmdModify_Click();
+    void cmdDelete_Click();
+    void cmdCancel_Click();
+    void Timer1_Timer();
 
 private:
-    Form1& owner_;
+    void Form_Load();
+    void resetControls();
 };

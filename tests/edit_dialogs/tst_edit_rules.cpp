@@ -79,6 +79,7 @@ static QString outcome(Kind kind, int key, Qt::KeyboardModifiers modifiers, cons
     return filtered.isEmpty() ? QStringLiteral("drop") : filtered;
 }
 
+// clang-format off
 void TstEditRules::typedKeys_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -89,127 +90,38 @@ void TstEditRules::typedKeys_data() {
 
     const Qt::KeyboardModifiers none;
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
-    QTest::newRow("0") << int(Qt::Key_0) << none << "0"
-                       << "pass"
-                       << "pass"
-                       << "pass";
-    QTest::newRow("9") << int(Qt::Key_9) << none << "9"
-                       << "pass"
-                       << "pass"
-                       << "pass";
-    QTest::newRow("keypad 5") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "5"
-                              << "pass"
-                              << "pass"
-                              << "pass";
-    QTest::newRow("letter") << int(Qt::Key_A) << none << "a"
-                            << "drop"
-                            << "pass"
-                            << "pass";
-    QTest::newRow("comma") << int(Qt::Key_Comma) << none << ","
-                           << "drop"
-                           << "_"
-                           << "pass";
-    QTest::newRow("blank") << int(Qt::Key_Space) << none << " "
-                           << "drop"
-                           << "pass"
-                           << "pass";
-    QTest::newRow("minus") << int(Qt::Key_Minus) << none << "-"
-                           << "drop"
-                           << "pass"
-                           << "pass";
-    QTest::newRow("non-ASCII digit") << 0 << none << QStringLiteral("\u0663") << "drop"
-                                     << "pass"
-                                     << "pass";
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b"
-                               << "pass"
-                               << "pass"
-                               << "pass";
-    QTest::newRow("enter") << int(Qt::Key_Return) << none << "\r"
-                           << "drop"
-                           << "pass"
-                           << "pass";
-    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
-                                  << "\r"
-                                  << "drop"
-                                  << "pass"
-                                  << "pass";
-    QTest::newRow("escape") << int(Qt::Key_Escape) << none << "\x1b"
-                            << "drop"
-                            << "pass"
-                            << "pass";
+    QTest::newRow("0") << int(Qt::Key_0) << none << "0" << "pass" << "pass" << "pass";
+    QTest::newRow("9") << int(Qt::Key_9) << none << "9" << "pass" << "pass" << "pass";
+    QTest::newRow("keypad 5") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "5" << "pass" << "pass" << "pass";
+    QTest::newRow("letter") << int(Qt::Key_A) << none << "a" << "drop" << "pass" << "pass";
+    QTest::newRow("comma") << int(Qt::Key_Comma) << none << "," << "drop" << "_" << "pass";
+    QTest::newRow("blank") << int(Qt::Key_Space) << none << " " << "drop" << "pass" << "pass";
+    QTest::newRow("minus") << int(Qt::Key_Minus) << none << "-" << "drop" << "pass" << "pass";
+    QTest::newRow("non-ASCII digit") << 0 << none << QStringLiteral("\u0663") << "drop" << "pass" << "pass";
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b" << "pass" << "pass" << "pass";
+    QTest::newRow("enter") << int(Qt::Key_Return) << none << "\r" << "drop" << "pass" << "pass";
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "\r" << "drop" << "pass" << "pass";
+    QTest::newRow("escape") << int(Qt::Key_Escape) << none << "\x1b" << "drop" << "pass" << "pass";
     // QTest sends Ctrl+C with the text "c", X11 with "\x03": both type code 3.
-    QTest::newRow("ctrl+c (QTest)") << int(Qt::Key_C) << ctrl << "c"
-                                    << "drop"
-                                    << "pass"
-                                    << "pass";
-    QTest::newRow("ctrl+v (X11)") << int(Qt::Key_V) << ctrl << "\x16"
-                                  << "drop"
-                                  << "pass"
-                                  << "pass";
-    QTest::newRow("ctrl+x") << int(Qt::Key_X) << ctrl << "x"
-                            << "drop"
-                            << "pass"
-                            << "pass";
-    QTest::newRow("ctrl+shift+z") << int(Qt::Key_Z) << (ctrl | Qt::ShiftModifier) << "Z"
-                                  << "drop"
-                                  << "pass"
-                                  << "pass";
-    QTest::newRow("ctrl+backspace") << int(Qt::Key_Backspace) << ctrl << "\x7f"
-                                    << "drop"
-                                    << "pass"
-                                    << "pass";
-    QTest::newRow("ctrl+5 types nothing") << int(Qt::Key_5) << ctrl << "5"
-                                          << "pass"
-                                          << "pass"
-                                          << "pass";
-    QTest::newRow("ctrl+comma types nothing") << int(Qt::Key_Comma) << ctrl << ","
-                                              << "pass"
-                                              << "pass"
-                                              << "pass";
-    QTest::newRow("ctrl+alt (AltGr) digit") << int(Qt::Key_7) << (ctrl | Qt::AltModifier) << "7"
-                                            << "pass"
-                                            << "pass"
-                                            << "pass";
-    QTest::newRow("tab") << int(Qt::Key_Tab) << none << "\t"
-                         << "pass"
-                         << "pass"
-                         << "pass";
-    QTest::newRow("shift+tab") << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                               << ""
-                               << "pass"
-                               << "pass"
-                               << "pass";
-    QTest::newRow("delete (X11 text)") << int(Qt::Key_Delete) << none << "\x7f"
-                                       << "pass"
-                                       << "pass"
-                                       << "pass";
-    QTest::newRow("left") << int(Qt::Key_Left) << none << ""
-                          << "pass"
-                          << "pass"
-                          << "pass";
-    QTest::newRow("home") << int(Qt::Key_Home) << none << ""
-                          << "pass"
-                          << "pass"
-                          << "pass";
-    QTest::newRow("end") << int(Qt::Key_End) << none << ""
-                         << "pass"
-                         << "pass"
-                         << "pass";
-    QTest::newRow("shift+insert pastes")
-        << int(Qt::Key_Insert) << Qt::KeyboardModifiers(Qt::ShiftModifier) << ""
-        << "pass"
-        << "pass"
-        << "pass";
-    QTest::newRow("shift alone") << int(Qt::Key_Shift) << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                                 << ""
-                                 << "pass"
-                                 << "pass"
-                                 << "pass";
-    QTest::newRow("F4 opens the list") << int(Qt::Key_F4) << none << ""
-                                       << "pass"
-                                       << "pass"
-                                       << "pass";
+    QTest::newRow("ctrl+c (QTest)") << int(Qt::Key_C) << ctrl << "c" << "drop" << "pass" << "pass";
+    QTest::newRow("ctrl+v (X11)") << int(Qt::Key_V) << ctrl << "\x16" << "drop" << "pass" << "pass";
+    QTest::newRow("ctrl+x") << int(Qt::Key_X) << ctrl << "x" << "drop" << "pass" << "pass";
+    QTest::newRow("ctrl+shift+z") << int(Qt::Key_Z) << (ctrl | Qt::ShiftModifier) << "Z" << "drop" << "pass" << "pass";
+    QTest::newRow("ctrl+backspace") << int(Qt::Key_Backspace) << ctrl << "\x7f" << "drop" << "pass" << "pass";
+    QTest::newRow("ctrl+5 types nothing") << int(Qt::Key_5) << ctrl << "5" << "pass" << "pass" << "pass";
+    QTest::newRow("ctrl+comma types nothing") << int(Qt::Key_Comma) << ctrl << "," << "pass" << "pass" << "pass";
+    QTest::newRow("ctrl+alt (AltGr) digit") << int(Qt::Key_7) << (ctrl | Qt::AltModifier) << "7" << "pass" << "pass" << "pass";
+    QTest::newRow("tab") << int(Qt::Key_Tab) << none << "\t" << "pass" << "pass" << "pass";
+    QTest::newRow("shift+tab") << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "" << "pass" << "pass" << "pass";
+    QTest::newRow("delete (X11 text)") << int(Qt::Key_Delete) << none << "\x7f" << "pass" << "pass" << "pass";
+    QTest::newRow("left") << int(Qt::Key_Left) << none << "" << "pass" << "pass" << "pass";
+    QTest::newRow("home") << int(Qt::Key_Home) << none << "" << "pass" << "pass" << "pass";
+    QTest::newRow("end") << int(Qt::Key_End) << none << "" << "pass" << "pass" << "pass";
+    QTest::newRow("shift+insert pastes") << int(Qt::Key_Insert) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "" << "pass" << "pass" << "pass";
+    QTest::newRow("shift alone") << int(Qt::Key_Shift) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "" << "pass" << "pass" << "pass";
+    QTest::newRow("F4 opens the list") << int(Qt::Key_F4) << none << "" << "pass" << "pass" << "pass";
 }
+// clang-format on
 
 void TstEditRules::typedKeys() {
     QFETCH(int, key);
@@ -223,23 +135,17 @@ void TstEditRules::typedKeys() {
     QCOMPARE(outcome(Kind::None, key, modifiers, text), plainBox);
 }
 
+// clang-format off
 void TstEditRules::committedText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("digitBox");
     QTest::addColumn<QString>("commaBox");
-    QTest::newRow("digits") << "1999"
-                            << "1999"
-                            << "1999";
-    QTest::newRow("mixed") << "1,9 a"
-                           << "19"
-                           << "1_9 a";
-    QTest::newRow("commas") << ",,"
-                            << ""
-                            << "__";
-    QTest::newRow("empty") << ""
-                           << ""
-                           << "";
+    QTest::newRow("digits") << "1999" << "1999" << "1999";
+    QTest::newRow("mixed") << "1,9 a" << "19" << "1_9 a";
+    QTest::newRow("commas") << ",," << "" << "__";
+    QTest::newRow("empty") << "" << "" << "";
 }
+// clang-format on
 
 void TstEditRules::committedText() {
     QFETCH(QString, text);
@@ -251,6 +157,7 @@ void TstEditRules::committedText() {
 }
 
 // A year that converts gives its value; else the error number (13 or 6).
+// clang-format off
 void TstEditRules::convertYear_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");
@@ -282,6 +189,7 @@ void TstEditRules::convertYear_data() {
     QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0661\u0669") << 0 << kErrTypeMismatch;
     QTest::newRow("full-width digits") << QStringLiteral("\uFF11\uFF19") << 0 << kErrTypeMismatch;
 }
+// clang-format on
 
 void TstEditRules::convertYear() {
     QFETCH(QString, text);
@@ -297,6 +205,7 @@ void TstEditRules::convertYear() {
     }
 }
 
+// clang-format off
 void TstEditRules::modifyYear_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");
@@ -316,6 +225,7 @@ void TstEditRules::modifyYear_data() {
     QTest::newRow("pasted after a digit") << "1x" << 0 << kErrTypeMismatch;
     QTest::newRow("0 and a point") << "0.5" << 0 << kErrTypeMismatch;
 }
+// clang-format on
 
 void TstEditRules::modifyYear() {
     QFETCH(QString, text);
@@ -330,6 +240,7 @@ void TstEditRules::modifyYear() {
     }
 }
 
+// clang-format off
 void TstEditRules::boxNumberAndSlot_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("number");
@@ -346,6 +257,7 @@ void TstEditRules::boxNumberAndSlot_data() {
     QTest::newRow("pasted letters first") << "ab12" << 0 << 0;
     QTest::newRow("leading blank") << " 12" << 0 << 0;
 }
+// clang-format on
 
 void TstEditRules::boxNumberAndSlot() {
     QFETCH(QString, text);
@@ -355,42 +267,29 @@ void TstEditRules::boxNumberAndSlot() {
     QCOMPARE(recordSlot(boxNumber(text)), slot);
 }
 
+// clang-format off
 void TstEditRules::searchText_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Part's drops") << "Night: Day (1999)"
-                                  << "Night+Day+1999";
-    QTest::newRow("hyphen and brackets") << "Half-Time [uncut]"
-                                         << "HalfTime+uncut";
-    QTest::newRow("ampersand") << "Tom & Jerry"
-                               << "Tom+%26+Jerry";
-    QTest::newRow("plus") << "C++"
-                          << "C%2B%2B";
-    QTest::newRow("underscore dropped") << "A_B"
-                                        << "AB";
-    QTest::newRow("question mark and equals") << "Why?=x"
-                                              << "Why%3F%3Dx";
-    QTest::newRow("hash") << "#1"
-                          << "%231";
-    QTest::newRow("percent") << "100%"
-                             << "100%25";
-    QTest::newRow("slash") << "AC/DC"
-                           << "AC%2FDC";
-    QTest::newRow("dot and tilde stay") << "Mr.~X"
-                                        << "Mr.~X";
-    QTest::newRow("two blanks") << "A  B"
-                                << "A++B";
-    QTest::newRow("comma and quote") << "Yes, \"No\""
-                                     << "Yes%2C+%22No%22";
+    QTest::newRow("Part's drops") << "Night: Day (1999)" << "Night+Day+1999";
+    QTest::newRow("hyphen and brackets") << "Half-Time [uncut]" << "HalfTime+uncut";
+    QTest::newRow("ampersand") << "Tom & Jerry" << "Tom+%26+Jerry";
+    QTest::newRow("plus") << "C++" << "C%2B%2B";
+    QTest::newRow("underscore dropped") << "A_B" << "AB";
+    QTest::newRow("question mark and equals") << "Why?=x" << "Why%3F%3Dx";
+    QTest::newRow("hash") << "#1" << "%231";
+    QTest::newRow("percent") << "100%" << "100%25";
+    QTest::newRow("slash") << "AC/DC" << "AC%2FDC";
+    QTest::newRow("dot and tilde stay") << "Mr.~X" << "Mr.~X";
+    QTest::newRow("two blanks") << "A  B" << "A++B";
+    QTest::newRow("comma and quote") << "Yes, \"No\"" << "Yes%2C+%22No%22";
     QTest::newRow("accent as UTF-8") << QStringLiteral("Am\u00e9lie") << "Am%C3%A9lie";
     QTest::newRow("euro sign") << QStringLiteral("\u20ac") << "%E2%82%AC";
-    QTest::newRow("tab and line end") << "a\tb\r\n"
-                                      << "a%09b%0D%0A";
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("only drops") << "_-:()[]"
-                                << "";
+    QTest::newRow("tab and line end") << "a\tb\r\n" << "a%09b%0D%0A";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("only drops") << "_-:()[]" << "";
 }
+// clang-format on
 
 void TstEditRules::searchText() {
     QFETCH(QString, title);
@@ -411,6 +310,7 @@ void TstEditRules::searchUrl() {
     QVERIFY(url.fragment().isNull());
 }
 
+// clang-format off
 void TstEditRules::recordView_data() {
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("format");
@@ -420,28 +320,13 @@ void TstEditRules::recordView_data() {
     QTest::addColumn<QString>("genre");
     QTest::addColumn<QStringList>("shown");  // year, region, rating, comment, genre
     QTest::addColumn<int>("shownFormat");
-    QTest::newRow("plain") << 1999 << 1 << "R2"
-                           << "4.5"
-                           << "good"
-                           << "Drama" << QStringList{"1999", "R2", "4.5", "good", "Drama"} << 1;
-    QTest::newRow("special values") << 1000 << 8 << "?"
-                                    << "-"
-                                    << "-"
-                                    << "_" << QStringList{"1000", "?", "-", "", ""} << 8;
-    QTest::newRow("year below 1000") << 950 << 5 << ""
-                                     << ""
-                                     << ""
-                                     << "-" << QStringList{"1000", "?", "-", "", "-"} << 5;
-    QTest::newRow("cleared slot") << 0 << 0 << ""
-                                  << ""
-                                  << ""
-                                  << "" << QStringList{"1000", "?", "-", "", ""} << 3;
-    QTest::newRow("code 9, rating 4.0")
-        << 2001 << 9 << "GER"
-        << "4.0"
-        << "x"
-        << "War" << QStringList{"2001", "GER", "-", "x", "War"} << 3;
+    QTest::newRow("plain") << 1999 << 1 << "R2" << "4.5" << "good" << "Drama" << QStringList{"1999", "R2", "4.5", "good", "Drama"} << 1;
+    QTest::newRow("special values") << 1000 << 8 << "?" << "-" << "-" << "_" << QStringList{"1000", "?", "-", "", ""} << 8;
+    QTest::newRow("year below 1000") << 950 << 5 << "" << "" << "" << "-" << QStringList{"1000", "?", "-", "", "-"} << 5;
+    QTest::newRow("cleared slot") << 0 << 0 << "" << "" << "" << "" << QStringList{"1000", "?", "-", "", ""} << 3;
+    QTest::newRow("code 9, rating 4.0") << 2001 << 9 << "GER" << "4.0" << "x" << "War" << QStringList{"2001", "GER", "-", "x", "War"} << 3;
 }
+// clang-format on
 
 void TstEditRules::recordView() {
     QFETCH(int, year);
@@ -486,24 +371,20 @@ static void fill(MovieTable& t, int count) {
 }
 
 // Each refusal leaves the table exactly as it was (checked through slot 1 and the counters).
+// clang-format off
 void TstEditRules::addRefusesWithoutChange_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("year");
     QTest::addColumn<int>("result");  // AddResult, or -error number
-    QTest::newRow("empty name") << 0 << ""
-                                << "1999" << int(AddResult::EmptyName);
-    QTest::newRow("empty name, bad year") << 0 << ""
-                                          << "99999" << int(AddResult::EmptyName);
-    QTest::newRow("99999") << 0 << "A"
-                           << "99999" << -kErrOverflow;
-    QTest::newRow("pasted year") << 0 << "A"
-                                 << "19x" << -kErrTypeMismatch;
-    QTest::newRow("full table") << 10000 << "A"
-                                << "1999" << int(AddResult::TableFull);
-    QTest::newRow("full table checked first") << 10000 << "A"
-                                              << "99999" << int(AddResult::TableFull);
+    QTest::newRow("empty name") << 0 << "" << "1999" << int(AddResult::EmptyName);
+    QTest::newRow("empty name, bad year") << 0 << "" << "99999" << int(AddResult::EmptyName);
+    QTest::newRow("99999") << 0 << "A" << "99999" << -kErrOverflow;
+    QTest::newRow("pasted year") << 0 << "A" << "19x" << -kErrTypeMismatch;
+    QTest::newRow("full table") << 10000 << "A" << "1999" << int(AddResult::TableFull);
+    QTest::newRow("full table checked first") << 10000 << "A" << "99999" << int(AddResult::TableFull);
 }
+// clang-format on
 
 void TstEditRules::addRefusesWithoutChange() {
     QFETCH(int, count);
@@ -569,6 +450,7 @@ void TstEditRules::addUpToCapacity() {
 
 // Modify with the box's text and the slot the dialog loaded: which slot is written, and
 // the counters of DVD (1) and VHS (3) after a DVD-to-VHS change.
+// clang-format off
 void TstEditRules::modifyCounters_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("slot");
@@ -582,6 +464,7 @@ void TstEditRules::modifyCounters_data() {
     QTest::newRow("above the count") << "4" << 4 << false << 3 << 0;
     QTest::newRow("pasted letters") << "x" << 0 << true << 3 << 0;
 }
+// clang-format on
 
 void TstEditRules::modifyCounters() {
     QFETCH(QString, box);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// Builders for the controls of the editing dialogs, each named by its design name and
+// placed from its designed twips (left, top, width, height) in its container.
+namespace DialogControls {
+
+struct At {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+QGroupBox* frame(QWidget* container, const char* name, const QString& caption, At at);
+QLabel* label(QWidget* container, const char* name, const QString& caption, At at);
+QLineEdit* textBox(QWidget* container, const char* name, At at);
+// An editable drop-down box: unsorted, no inline completion, typed text never added to
+// its list.
+QComboBox* dropDown(QWidget* container, const char* name, At at);
+// A push button that neither Enter nor focus makes the dialog's default.
+QPushButton* button(QWidget* container, const char* name, const QString& caption, At at);
+QRadioButton* option(QWidget* container, const char* name, const QString& caption, At at);
+
+// Puts a text into a drop-down box as the program does: the box shows it, and its list
+// marks the entry of that text when there is one.
+void setBoxText(QComboBox* box, const QString& text);
+
+// Sets the tab order to the given sequence.
+void setTabOrder(std::initializer_list<QWidget*> order);
+
+}  // namespace DialogControls
