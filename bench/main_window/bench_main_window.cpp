@@ -1,4 +1,4 @@
-// Start-up, listing and memory of the main window, each against a baseline measured in the
+// Listing and memory of the main window, each against a baseline measured in the
 // same run.
 #include "bench_util.h"
 #include "main_window/form1.h"
@@ -9,41 +9,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QHeaderView>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QProcess>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <fstream>
 
 namespace {
-
-// Waits until the window has painted once.
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            painted = true;
-        }
-        return false;
-    }
-};
-
-template <typename MakeWindow>
-double timeToFirstPaint(MakeWindow make) {
-    return medianMs(15, [&] {
-        PaintWatch watch;
-        std::unique_ptr<QWidget> window = make();
-        window->installEventFilter(&watch);
-        window->show();
-        while (!watch.painted) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-    });
-}
 
 void fillTable(MovieTable& t, int n) {
     static const char* ratings[] = {"-", "1", "1.5", "2", "2.5", "3", "3.5", "4", "4.5", "5"};
@@ -118,24 +88,6 @@ int main(int argc, char* argv[]) {
     printHeader();
 
     ScriptedDesktop desktop;
-    const double baseline = timeToFirstPaint([] {
-        auto window = std::make_unique<QMainWindow>();
-        window->menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("Open"));
-        auto* view = new QTableView(window.get());
-        auto* model = new QStandardItemModel(0, 8, view);
-        view->setModel(model);
-        window->setCentralWidget(view);
-        window->resize(993, 621);
-        return window;
-    });
-    const double startup = timeToFirstPaint([&] {
-        auto form = std::make_unique<Form1>(desktop);
-        form->Form_Load();
-        return form;
-    });
-    printRow("start-up to first paint", startup, "QMainWindow + menu bar + QTableView", baseline,
-             "ratio <= 1.25");
-
     Form1 form(desktop);
     form.Form_Load();
     form.show();

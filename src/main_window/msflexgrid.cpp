@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <cmath>
 
 namespace {
 
@@ -111,10 +112,12 @@ QFont MSFlexGrid::cellFont() {
     // 400-twip column, as it does in the designed font.
     font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     font.setStyleHint(QFont::SansSerif);
+    // Text widths grow in proportion to the size, so one measurement gives the size; each
+    // size tried would load a font of its own, which costs start-up time.
     const int room = Twips::length(400) - 8;
-    while (font.pointSizeF() > 5 &&
-           QFontMetrics(font).horizontalAdvance(QStringLiteral("8888")) > room) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
+    const int width = QFontMetrics(font).horizontalAdvance(QStringLiteral("8888"));
+    if (width > room) {
+        font.setPointSizeF(std::max(5.0, std::floor(font.pointSizeF() * room / width * 4) / 4));
     }
     return font;
 }

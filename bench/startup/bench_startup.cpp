@@ -1,0 +1,56 @@
+// Start-up of the program against a minimal window, each a fresh process, taking turns.
+#include "bench_util.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+double startOnce(const QString& program) {
+    QProcess probe;
+    QElapsedTimer timer;
+    timer.start();
+    probe.start(program, {});
+    if (!probe.waitForReadyRead(30000)) {
+        probe.kill();
+        return -1;
+    }
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    probe.waitForFinished(30000);
+    return ms;
+}
+
+double median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    QFile options(QStringLiteral("Options.INI"));
+    if (options.open(QIODevice::WriteOnly)) {
+        options.write("1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n");
+        options.close();
+    }
+    qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
+    std::vector<double> program;
+    std::vector<double> minimal;
+    startOnce(QStringLiteral(PROBE_REELKEEP_PATH));
+    startOnce(QStringLiteral(PROBE_MINIMAL_PATH));
+    for (int i = 0; i < 15; ++i) {
+        minimal.push_back(startOnce(QStringLiteral(PROBE_MINIMAL_PATH)));
+        program.push_back(startOnce(QStringLiteral(PROBE_REELKEEP_PATH)));
+    }
+    printHeader();
+    printRow("start-up to the first painted main window", median(program),
+             "minimal window: menu bar and table view", median(minimal), "ratio <= 1.25");
+    return 0;
+}
