@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Leaving the program, with and without unsaved changes: Exit after a sort asks nothing;
+# Exit after a change, answered No, writes nothing; Exit and closing the window, answered
+# Yes, keep the program running when the user declines to replace the file, and closing
+# ends it when the save dialog is cancelled. No run may touch a file it was not told to
+# write.
+# usage: quit.sh <reelkeep binary> <folder for screenshots>
+set -euo pipefail
+# shellcheck source=e2e_lib.sh
+source "$(dirname "$0")/e2e_lib.sh"
+e2e_enter_display "$@"
+
+options_ini='1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n'
+
+# A fresh folder holding only the options file, and the program started in it.
+start_with_options() {
+    find "$e2e_work" -mindepth 1 -delete
+    printf %b "$options_ini" >"$e2e_work/Options.INI"
+    e2e_start
+}
+
+options_unchanged() {
+    cmp -s "$e2e_work/Options.INI" <(printf %b "$options_ini") ||
+        e2e_fail "Options.INI changed: $(cat -A "$e2e_work/Options.INI")"
+}
+
+open_collection() {
+    local dialog
+    dialog=$(e2e_keys_until '^Open File$' alt+f Down Return)
+    e2e_file_dialog "$dialog" "$1" "$2"
+}
+
+# 1. A sort changes nothing that needs saving: Exit ends the program at once.
+start_with_options
+open_collection "$e2e_data/e2e_collection.kvr" sorted_open_dialog
+e2e_click_main_button 1800 255 # SortByName
+e2e_shot sorted_main
+e2e_click_main_button 960 375 # Exit
+e2e_wait_end "Exit after a sort"
+[ "$(e2e_files)" = "Options.INI" ] || e2e_fail "files written: $(e2e_files | tr '\n' ' ')"
+options_unchanged
+
+# 2. A modified movie, then File > Exit (the last item, one up from the first): the
+# question, answered No, and the program ends without writing anything.
+start_with_options
+open_collection "$e2e_data/e2e_collection.kvr" unsaved_open_dialog
+modify=$(e2e_modify_record 1)
+e2e_keys "$modify" Tab
+e2e_type "$modify" "Alien 2"
+e2e_click "$modify" 1440 240 735 375 # Modify
+e2e_click "$modify" 3120 240 735 375 # Cancel
+e2e_wait_hidden "$modify" '^ Modify Record$' || e2e_fail "Cancel did not close Modify Record"
+question=$(e2e_keys_until '^Exit$' alt+f Up Return)
+e2e_shot unsaved_exit_question
+e2e_answer "$question" alt+n
+e2e_wait_end "Exit answered No"
+[ "$(e2e_files)" = "Options.INI" ] || e2e_fail "files written: $(e2e_files | tr '\n' ' ')"
+options_unchanged
+
+# 3. A deleted movie, in a collection opened from the work folder. Exit, Yes, the same
+# file, No to replacing it: the program goes on. Closing the window the same way goes on
+# too. Closing once more, Yes, and cancelling the save dialog ends it, writing nothing.
+start_with_options
+cp "$e2e_data/e2e_collection.kvr" "$e2e_work/collection.kvr"
+open_collection "$e2e_work/collection.kvr" declined_open_dialog
+modify=$(e2e_modify_record 1)
+e2e_click "$modify" 2280 240 735 375 # Delete
+question=$(e2e_wait_window '^Confirm delete$') || e2e_fail "no delete question"
+e2e_answer "$question" alt+y
+e2e_wait_hidden "$modify" '^ Modify Record$' || e2e_fail "Delete did not close Modify Record"
+
+decline_replacing() {
+    local question dialog
+    question=$(e2e_wait_window '^Exit$') || e2e_fail "no question on the way out ($1)"
+    e2e_shot "$1_question"
+    e2e_answer "$question" alt+y
+    dialog=$(e2e_wait_window '^Save as$') || e2e_fail "no save dialog after Yes ($1)"
+    e2e_file_dialog "$dialog" "$e2e_work/collection.kvr" "$1_save_dialog"
+    question=$(e2e_wait_window '^Save as$' "$dialog") || e2e_fail "no replace question ($1)"
+    e2e_shot "$1_replace_question"
+    e2e_answer "$question" alt+n
+    e2e_still_running "replacing declined ($1)"
+    cmp -s "$e2e_work/collection.kvr" "$e2e_data/e2e_collection.kvr" ||
+        e2e_fail "collection.kvr changed although replacing it was declined ($1)"
+}
+
+e2e_click_main_button 960 375 # Exit
+decline_replacing declined_exit
+e2e_keys "$e2e_main" alt+F4
+decline_replacing declined_close
+e2e_shot declined_main
+
+e2e_keys "$e2e_main" alt+F4
+question=$(e2e_wait_window '^Exit$') || e2e_fail "no question on closing"
+e2e_answer "$question" alt+y
+dialog=$(e2e_wait_window '^Save as$') || e2e_fail "no save dialog after Yes"
+e2e_shot cancelled_save_dialog
+e2e_keys "$dialog" Escape
+e2e_wait_end "the save dialog cancelled on closing"
+cmp -s "$e2e_work/collection.kvr" "$e2e_data/e2e_collection.kvr" ||
+    e2e_fail "collection.kvr changed although the save was cancelled"
+[ "$(e2e_files | tr '\n' ' ')" = "Options.INI collection.kvr " ] ||
+    e2e_fail "files written: $(e2e_files | tr '\n' ' ')"
+options_unchanged
+echo "quit: passed"
