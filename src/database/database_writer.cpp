@@ -124,8 +124,9 @@ private:
 
 DatabaseImage databaseImage(const MovieTable& table) {
     const int count = std::clamp<int>(table.MovieCount, 0, MovieTable::kCapacity);
-    // Most record lines of the program's own collections fit in 13 zones.
-    RecordWriter writer(32 + qsizetype{count} * 190);
+    // Most record lines of the program's own collections fit in 13 zones and a little more;
+    // a buffer that has to grow copies the whole file once more.
+    RecordWriter writer(32 + qsizetype{count} * 224);
     writer.header();
     for (int i = 1; i <= count; ++i) {
         writer.record(table, i);
@@ -144,13 +145,20 @@ void saveDatabaseFile(const QString& path, const QByteArray& bytes) {
 void applySavedExchanges(MovieTable& table) {
     static const QString kDash = QStringLiteral("-");
     const int count = std::clamp<int>(table.MovieCount, 0, MovieTable::kCapacity);
+    // Replacing copies a string that is shared, so only the few texts that hold an
+    // underscore are touched.
+    const auto underscoresToCommas = [](QString& text) {
+        if (text.contains(QLatin1Char('_'))) {
+            text.replace(QLatin1Char('_'), QLatin1Char(','));
+        }
+    };
     for (int i = 1; i <= count; ++i) {
-        table.MovieName[i].replace(QLatin1Char('_'), QLatin1Char(','));
+        underscoresToCommas(table.MovieName[i]);
         QString& comment = table.MovieComment[i];
         if (isBlankComment(comment)) {
             comment = kDash;
         } else {
-            comment.replace(QLatin1Char('_'), QLatin1Char(','));
+            underscoresToCommas(comment);
         }
         if (isBlankGenre(table.MovieGenre[i])) {
             table.MovieGenre[i] = kDash;

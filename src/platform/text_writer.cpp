@@ -5,16 +5,31 @@
 #include <cstring>
 
 char* TextWriter::grow(qsizetype n) {
-    const qsizetype at = data_.size();
-    if (at + n > data_.capacity()) {
-        data_.reserve(std::max(at + n, 2 * data_.capacity()));
+    const qsizetype at = size_;
+    if (at + n > data_.size()) {
+        data_.resize(std::max(at + n, 2 * data_.size() + 64));
     }
-    data_.resize(at + n);
+    size_ = at + n;
     return data_.data() + at;
 }
 
+void TextWriter::reserve(qsizetype n) {
+    if (n > data_.size()) {
+        data_.resize(n);
+    }
+}
+
+QByteArray TextWriter::take() {
+    data_.truncate(size_);
+    size_ = 0;
+    lineStart_ = 0;
+    itemStart_ = 0;
+    itemLength_ = 0;
+    return std::exchange(data_, {});
+}
+
 void TextWriter::bytes(QByteArrayView item) {
-    itemStart_ = data_.size() - lineStart_;
+    itemStart_ = size_ - lineStart_;
     itemLength_ = item.size();
     if (!item.isEmpty()) {
         std::memcpy(grow(item.size()), item.data(), static_cast<std::size_t>(item.size()));
@@ -47,7 +62,7 @@ void TextWriter::integer(int value) {
 }
 
 void TextWriter::nextZone() {
-    const qsizetype column = data_.size() - lineStart_;  // 0-based column of the next byte
+    const qsizetype column = size_ - lineStart_;  // 0-based column of the next byte
     const qsizetype least = itemStart_ + std::max<qsizetype>(itemLength_, 1);
     const qsizetype target = (least + kZoneWidth - 1) / kZoneWidth * kZoneWidth;
     if (target > column) {
@@ -59,7 +74,7 @@ void TextWriter::nextZone() {
 
 void TextWriter::endLine() {
     std::memcpy(grow(2), "\r\n", 2);
-    lineStart_ = data_.size();
+    lineStart_ = size_;
     itemStart_ = 0;
     itemLength_ = 0;
 }

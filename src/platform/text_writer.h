@@ -23,17 +23,19 @@ public:
     void nextZone();
     void endLine();
 
-    const QByteArray& data() const { return data_; }
-    QByteArray take() { return std::exchange(data_, {}); }
+    QByteArray data() const { return data_.left(size_); }
+    QByteArray take();
     // True once a text item held a character that had to be written as "?".
     bool lossy() const { return lossy_; }
-    void reserve(qsizetype n) { data_.reserve(n); }
+    void reserve(qsizetype n);
 
 private:
     // Room for n more bytes at the end, growing the buffer geometrically.
     char* grow(qsizetype n);
 
+    // The buffer runs ahead of what is written: size_ bytes of it are the text.
     QByteArray data_;
+    qsizetype size_ = 0;
     qsizetype lineStart_ = 0;
     qsizetype itemStart_ = 0;  // 0-based offset in the line of the last item
     qsizetype itemLength_ = 0;
