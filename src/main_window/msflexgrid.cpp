@@ -4,8 +4,8 @@
 #include "main_window/grid_model.h"
 #include "main_window/picture_painter.h"
 #include "main_window/twips.h"
+#include "main_window/ui_fonts.h"
 
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -103,17 +103,14 @@ MSFlexGrid::MSFlexGrid(QWidget* parent)
 MSFlexGrid::~MSFlexGrid() = default;
 
 QFont MSFlexGrid::cellFont() {
-    QFont font(QStringLiteral("Small Fonts"));
-    font.setPointSizeF(6.75 * Twips::scale());
-    if (QFontInfo(font).exactMatch()) {
+    QFont font = smallFonts(6.75);
+    if (isSmallFonts(font)) {
         return font;
     }
     // Other fonts are wider: take the largest size at which a year fits its designed
-    // 400-twip column, as it does in the designed font.
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    // Text widths grow in proportion to the size, so one measurement gives the size; each
-    // size tried would load a font of its own, which costs start-up time.
+    // 400-twip column, as it does in the designed font. Text widths grow in proportion to the size,
+    // so one measurement gives the size; each size tried would load a font of its own, which costs
+    // start-up time.
     const int room = Twips::length(400) - 8;
     const int width = QFontMetrics(font).horizontalAdvance(QStringLiteral("8888"));
     if (width > room) {

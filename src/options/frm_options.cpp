@@ -4,12 +4,12 @@
 #include "main_window/form1.h"
 #include "main_window/grid_data.h"
 #include "main_window/twips.h"
+#include "main_window/ui_fonts.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -52,18 +52,6 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, const char* name) {
     return label;
 }
 
-// "Small Fonts" 6 points, or a small sans font where that bitmap font does not exist;
-// grown with the window when the program draws everything larger than designed.
-QFont smallFont() {
-    QFont font(QStringLiteral("Small Fonts"));
-    if (!QFontInfo(font).exactMatch()) {
-        font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-        font.setStyleHint(QFont::SansSerif);
-    }
-    font.setPointSizeF(6.0 * Twips::scale());
-    return font;
-}
-
 }  // namespace
 
 frmOptions::frmOptions(Form1& owner) : QDialog(&owner), owner_(owner) {
@@ -104,7 +92,7 @@ void frmOptions::buildControls() {
     Picture1->setLineWidth(1);
     Picture1->setAutoFillBackground(true);
     Picture1->setAccessibleName(QStringLiteral("Background color preview"));
-    const QFont small = smallFont();
+    const QFont small = smallFonts(6.0);
     Label2 = makeLabel(Frame2, QStringLiteral("R"), "Label2");
     scrR = makeBar(Frame2, "scrR", QStringLiteral("Red"));
     Label3 = makeLabel(Frame2, QStringLiteral("G"), "Label3");
