@@ -73,7 +73,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             if (picture != Picture::None) {
                 return pictureText(picture);
             }
-            return role == Qt::AccessibleTextRole ? QVariant(data_.TextMatrix(row, col)) : QVariant();
+            return role == Qt::AccessibleTextRole ? QVariant(data_.TextMatrix(row, col))
+                                                  : QVariant();
         }
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(alignmentFor(data_.cellAlignment(row, col)));

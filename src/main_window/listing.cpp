@@ -83,7 +83,8 @@ ListingCounters listMovies(MovieTable& table, GridData& grid, const ListingFlags
 
     ListingCounters counters{};
     for (int code = 1; code <= 8; ++code) {
-        counters[static_cast<std::size_t>(code - 1)] = table.FormatCount[static_cast<std::size_t>(code)];
+        counters[static_cast<std::size_t>(code - 1)] =
+            table.FormatCount[static_cast<std::size_t>(code)];
     }
     counters[8] = count;
     return counters;

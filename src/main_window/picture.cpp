@@ -22,7 +22,7 @@ constexpr std::array<RatingPicture, 10> kRatings = {{
     {"5", Picture::Star5},
 }};
 
-constexpr std::array<const char*, 8> kMedia = {"DVD", "LD",  "VHS",   "VHS copy",
+constexpr std::array<const char*, 8> kMedia = {"DVD",  "LD",  "VHS",   "VHS copy",
                                                "DivX", "VCD", "other", "TV"};
 
 }  // namespace
@@ -65,13 +65,14 @@ QString pictureText(Picture picture) {
         return QString();
     }
     if (!isStarPicture(picture)) {
-        return QLatin1String(kMedia[static_cast<int>(picture) - static_cast<int>(Picture::Format1)]);
+        return QLatin1String(
+            kMedia[static_cast<int>(picture) - static_cast<int>(Picture::Format1)]);
     }
     if (picture == Picture::Star0) {
         return QStringLiteral("unrated");
     }
     const int half = starHalfSteps(picture);
-    const QString number = half % 2 == 0 ? QString::number(half / 2)
-                                         : QString::number(half / 2) + QLatin1String(".5");
+    const QString number =
+        half % 2 == 0 ? QString::number(half / 2) : QString::number(half / 2) + QLatin1String(".5");
     return number + (half == 2 ? QLatin1String(" star") : QLatin1String(" stars"));
 }

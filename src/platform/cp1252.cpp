@@ -46,7 +46,8 @@ QByteArray toCp1252(QStringView text, bool* lossy) {
             continue;
         }
         char32_t codePoint = u;
-        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
+        if (QChar::isHighSurrogate(u) && i + 1 < n &&
+            QChar::isLowSurrogate(text[i + 1].unicode())) {
             codePoint = QChar::surrogateToUcs4(u, text[i + 1].unicode());
             ++i;
         }

@@ -15,7 +15,8 @@ Desktop::Answer QtDesktop::message(const QString& text, Buttons buttons, Icon ic
                                    const QString& title) {
     // A lone carriage return is a line break in the program's messages.
     QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
                     title.isEmpty() ? QCoreApplication::applicationName() : title, shown,
                     buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No),
@@ -71,9 +72,13 @@ std::optional<QString> QtDesktop::chooseFile(const FileRequest& request) {
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
-void QtDesktop::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode)); }
+void QtDesktop::openUrl(const QString& url) {
+    QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
+}
 
-void QtDesktop::endProgram() { QCoreApplication::exit(0); }
+void QtDesktop::endProgram() {
+    QCoreApplication::exit(0);
+}
 
 QString QtDesktop::lockPath() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

@@ -36,7 +36,9 @@ RuntimeError::RuntimeError(int number) : RuntimeError(number, errorDescription(n
 RuntimeError::RuntimeError(int number, QString description)
     : number_(number), description_(std::move(description)), what_(description_.toUtf8()) {}
 
-const char* RuntimeError::what() const noexcept { return what_.constData(); }
+const char* RuntimeError::what() const noexcept {
+    return what_.constData();
+}
 
 int errorNumberFromErrno(int err, bool writing) {
     switch (err) {

@@ -24,8 +24,9 @@ public:
 
     // Adds a movie straight into the table (no listing); returns its slot.
     int addMovie(const QString& name, int year = 1000, int format = 1,
-                 const QString& region = QStringLiteral("?"), const QString& rating = QStringLiteral("-"),
-                 const QString& comment = QString(), const QString& genre = QStringLiteral("_"));
+                 const QString& region = QStringLiteral("?"),
+                 const QString& rating = QStringLiteral("-"), const QString& comment = QString(),
+                 const QString& genre = QStringLiteral("_"));
     // Sets the grid's row count to MovieCount + 1 and lists.
     void list();
 
