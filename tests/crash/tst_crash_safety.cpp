@@ -2,6 +2,7 @@
 #include "database/database_writer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -28,6 +29,11 @@ void TstCrashSafety::killedWhileSavingLeavesOldOrNewFile() {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("collection.kvr"));
+    // Kills spread over about three saves, however fast this build saves.
+    QElapsedTimer timer;
+    timer.start();
+    saveDatabaseFile(path, newBytes);
+    const int spreadUs = std::max(20000, static_cast<int>(timer.nsecsElapsed() / 1000) * 3);
     QRandomGenerator random(20261212);
     int sawOld = 0;
     int sawNew = 0;
@@ -37,7 +43,7 @@ void TstCrashSafety::killedWhileSavingLeavesOldOrNewFile() {
         saver.start(QStringLiteral(CRASH_SAVER), {path});
         QVERIFY(saver.waitForStarted());
         QVERIFY(saver.waitForReadyRead(10000));
-        QThread::usleep(random.bounded(1, 40000));
+        QThread::usleep(random.bounded(1, spreadUs));
         ::kill(static_cast<pid_t>(saver.processId()), SIGKILL);
         QVERIFY(saver.waitForFinished(10000));
 
