@@ -34,36 +34,10 @@ bool isBlankGenre(const QString& genre) {
 // a field), every CR or LF as a blank (so no text ends a record), and every character the
 // code page lacks as "?" (one per code point).
 void encodeTextItem(QByteArray& out, QStringView text, bool& lossy) {
-    const qsizetype n = text.size();
-    out.resize(n);  // one byte per UTF-16 unit at most
-    char* o = out.data();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = text[i].unicode();
-        if (u < 0x80) {
-            char c = static_cast<char>(u);
-            if (c == ',') {
-                c = '_';
-            } else if (c == '\r' || c == '\n') {
-                c = ' ';
-            }
-            *o++ = c;
-            continue;
-        }
-        char32_t codePoint = u;
-        if (QChar::isHighSurrogate(u) && i + 1 < n &&
-            QChar::isLowSurrogate(text[i + 1].unicode())) {
-            codePoint = QChar::surrogateToUcs4(u, text[i + 1].unicode());
-            ++i;
-        }
-        const int b = cp1252ByteFor(codePoint);
-        if (b < 0) {
-            lossy = true;
-            *o++ = '?';
-        } else {
-            *o++ = static_cast<char>(b);
-        }
-    }
-    out.truncate(o - out.constData());
+    out.resize(text.size());  // one byte per UTF-16 unit at most
+    out.truncate(writeCp1252(out.data(), text, lossy, [](char c) {
+        return c == ',' ? '_' : (c == '\r' || c == '\n') ? ' ' : c;
+    }));
 }
 
 class RecordWriter {

@@ -35,30 +35,9 @@ int cp1252ByteFor(char32_t codePoint) {
 }
 
 QByteArray toCp1252(QStringView text, bool* lossy) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
     bool lost = false;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = text[i].unicode();
-        if (u < 0x80) {
-            bytes.append(static_cast<char>(u));
-            continue;
-        }
-        char32_t codePoint = u;
-        if (QChar::isHighSurrogate(u) && i + 1 < n &&
-            QChar::isLowSurrogate(text[i + 1].unicode())) {
-            codePoint = QChar::surrogateToUcs4(u, text[i + 1].unicode());
-            ++i;
-        }
-        const int b = cp1252ByteFor(codePoint);
-        if (b < 0) {
-            lost = true;
-            bytes.append('?');
-        } else {
-            bytes.append(static_cast<char>(b));
-        }
-    }
+    bytes.truncate(writeCp1252(bytes.data(), text, lost, [](char c) { return c; }));
     if (lossy != nullptr) {
         *lossy = lost;
     }
