@@ -2,12 +2,10 @@
 
 #include "main_window/form1.h"
 #include "platform/scripted_desktop.h"
+#include "test_app.h"
 #include "wheel_hook/mwheel.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <memory>
 
 // The scripted desktop, also keeping one log of the questions, the file dialogs and the
 // program's end in the order they came, with the wheel hook's state at the end.
@@ -42,53 +40,26 @@ public:
 // current folder for the test's lifetime.
 class CommandsApp {
 public:
-    CommandsApp() : previousDir_(QDir::currentPath()) {
-        QDir::setCurrent(dir_.path());
-        QFile options(dir_.filePath(QStringLiteral("Options.INI")));
-        if (options.open(QIODevice::WriteOnly)) {
-            options.write("1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n");
-        }
-        form_ = std::make_unique<Form1>(desktop);
-        desktop.wheel = form_->MWheel1;
-        form_->Form_Load();
-        hookOnAfterLoad = form_->MWheel1->isHookActive();
+    CommandsApp() {
+        desktop.wheel = app_.form().MWheel1;
+        hookOnAfterLoad = app_.form().MWheel1->isHookActive();
     }
-    ~CommandsApp() {
-        form_.reset();
-        QDir::setCurrent(previousDir_);
-    }
-    CommandsApp(const CommandsApp&) = delete;
-    CommandsApp& operator=(const CommandsApp&) = delete;
 
     LoggingDesktop desktop;
     bool hookOnAfterLoad = false;
 
-    Form1& form() { return *form_; }
-    MovieTable& table() { return form_->table(); }
-    QString path(const QString& name) const { return dir_.filePath(name); }
+    Form1& form() { return app_.form(); }
+    MovieTable& table() { return app_.table(); }
+    QString path(const QString& name) const { return app_.path(name); }
 
-    // Adds a movie straight into the table, counted, and lists it.
+    // Adds a movie straight into the table, counted, with no comment.
     int add(const QString& name, int format = 1, int year = 1000,
             const QString& region = QStringLiteral("?"),
             const QString& rating = QStringLiteral("-"),
             const QString& genre = QStringLiteral("_")) {
-        MovieTable& t = table();
-        const int i = ++t.MovieCount;
-        t.MovieName[i] = name;
-        t.MovieYear[i] = static_cast<qint16>(year);
-        t.MovieFormat[i] = static_cast<qint16>(format);
-        t.MovieRegion[i] = region;
-        t.MovieRating[i] = rating;
-        t.MovieComment[i].clear();
-        t.MovieGenre[i] = genre;
-        if (format >= 1 && format <= 8) {
-            ++t.FormatCount[static_cast<std::size_t>(format)];
-        }
-        return i;
+        return app_.addMovie(name, year, format, region, rating, QString(), genre);
     }
 
 private:
-    QTemporaryDir dir_;
-    QString previousDir_;
-    std::unique_ptr<Form1> form_;
+    TestApp app_{desktop};
 };

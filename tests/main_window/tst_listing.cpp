@@ -136,7 +136,6 @@ void TstListing::counters() {
     for (int f : formats) {
         app.addMovie(QStringLiteral("M"), 2000, f);
     }
-    app.table().FormatCount[9] = 0;  // a code above 8 is counted nowhere
     app.list();
     const Form1& f = app.form();
     const QStringList shown = {f.txtDVDs->text(),   f.txtLDs->text(),   f.txtVHSs->text(),

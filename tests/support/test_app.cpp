@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 
-TestApp::TestApp(const char* options, bool load) : previousDir_(QDir::currentPath()) {
+TestApp::TestApp(const char* options, bool load) : TestApp(ownDesktop_, options, load) {}
+
+TestApp::TestApp(ScriptedDesktop& desktop, const char* options, bool load)
+    : desktop(desktop), previousDir_(QDir::currentPath()) {
     QDir::setCurrent(dir_.path());
     if (options != nullptr) {
         QFile file(dir_.filePath(QStringLiteral("Options.INI")));
@@ -35,7 +38,7 @@ int TestApp::addMovie(const QString& name, int year, int format, const QString& 
     t.MovieRating[i] = rating;
     t.MovieComment[i] = comment;
     t.MovieGenre[i] = genre;
-    if (format >= 1 && format <= 10) {
+    if (format >= 1 && format <= 8) {
         ++t.FormatCount[static_cast<std::size_t>(format)];
     }
     return i;

@@ -13,16 +13,28 @@ class TestApp {
 public:
     // Writes `options` as Options.INI first unless it is null; answers the start-up
     // message, if any, with OK.
-    explicit TestApp(const char* options = "1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n", bool load = true);
-    ~TestApp();
+    static constexpr const char* kAllColumns = "1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n";
 
-    ScriptedDesktop desktop;
+    explicit TestApp(const char* options = kAllColumns, bool load = true);
+    // The same on a desktop of the test's own (one that records more, say); it must
+    // outlive the TestApp.
+    TestApp(ScriptedDesktop& desktop, const char* options = kAllColumns, bool load = true);
+    ~TestApp();
+    TestApp(const TestApp&) = delete;
+    TestApp& operator=(const TestApp&) = delete;
+
+private:
+    ScriptedDesktop ownDesktop_;
+
+public:
+    ScriptedDesktop& desktop;
     Form1& form() { return *form_; }
     MovieTable& table() { return form_->table(); }
     QString dir() const { return dir_.path(); }
     QString path(const QString& name) const { return dir_.filePath(name); }
 
-    // Adds a movie straight into the table (no listing); returns its slot.
+    // Adds a movie straight into the table (no listing), counted in FormatCount when its
+    // code is 1 to 8; returns its slot.
     int addMovie(const QString& name, int year = 1000, int format = 1,
                  const QString& region = QStringLiteral("?"),
                  const QString& rating = QStringLiteral("-"), const QString& comment = QString(),
