@@ -1,6 +1,7 @@
 #include "database/open_collection.h"
 
 #include "main_window/grid_data.h"
+#include "main_window/grid_layout.h"
 #include "main_window/movie_table.h"
 
 #include <algorithm>
@@ -29,15 +30,11 @@ void replaceTable(MovieTable& table, OpenedCollection&& opened) {
 }
 
 void formatOpenedRows(GridData& grid, int count) {
-    static constexpr int kRowHeight = 240;
     grid.beginUpdate();
     grid.setRows(1);
     grid.setRows(count + 1);
     for (int row = 1; row <= count; ++row) {
-        for (int col : {0, 2, 3, 4, 5, 6, 7}) {
-            grid.setAlignmentAt(row, col, 0);
-        }
-        grid.setRowHeight(row, kRowHeight);
+        formatMovieRow(grid, row);
     }
     if (count > 0) {
         grid.setRow(count);

@@ -5,6 +5,7 @@
 #include "edit_dialogs/pick_lists.h"
 #include "main_window/form1.h"
 #include "main_window/grid_data.h"
+#include "main_window/grid_layout.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
 
@@ -16,9 +17,7 @@
 
 using namespace DialogControls;
 
-namespace {
-constexpr int kRowHeight = 240;
-}  // namespace
+namespace {}  // namespace
 
 frmAdd::frmAdd(Form1& owner) : EditDialog(owner, "frmAdd", kCaption, 3945, 3765) {
     // Created in this order so that the frames lying inside Frame1's area are drawn above it.
@@ -97,12 +96,7 @@ void frmAdd::cmdAdd_Click() {
     try {
         GridData& grid = owner_.grid();
         grid.setRows(n + 1);
-        grid.setRow(n);
-        for (int col : {0, 2, 3, 4, 5, 6, 7}) {
-            grid.setCol(col);
-            grid.setCellAlignment(0);
-        }
-        grid.setRowHeight(n, kRowHeight);
+        formatMovieRow(grid, n);
     } catch (const RuntimeError& e) {
         owner_.showFailure(e.number(), e.description());
         return;

@@ -4,6 +4,7 @@
 #include "database/check_file.h"
 #include "main_window/app_icon.h"
 #include "main_window/grid_data.h"
+#include "main_window/grid_layout.h"
 #include "main_window/msflexgrid.h"
 #include "main_window/twips.h"
 #include "options/frm_options.h"
@@ -25,34 +26,10 @@
 
 namespace {
 
-constexpr int kRowHeight = 240;
-// Default widths of columns 0 to 7; column 2 is NameColBase + WidthExtra.
-constexpr std::array<int, 8> kDefaultWidths = {400, 640, 0, 400, 520, 900, 700, 1440};
 const std::array<QString, 8> kHeaders = {QStringLiteral("No."),    QStringLiteral("Format"),
                                          QStringLiteral("Name"),   QStringLiteral("Year"),
                                          QStringLiteral("Reg."),   QStringLiteral("Genre"),
                                          QStringLiteral("Rating"), QStringLiteral("Comment")};
-
-// The six grid flags: file position, column, default width.
-struct GridFlag {
-    int option;
-    int column;
-    int width;
-};
-constexpr std::array<GridFlag, 6> kGridFlags = {{
-    {kOptGridFormat, 1, 640},
-    {kOptGridYear, 3, 400},
-    {kOptGridRegion, 4, 520},
-    {kOptGridGenre, 5, 900},
-    {kOptGridRating, 6, 700},
-    {kOptGridComment, 7, 1440},
-}};
-
-// The width difference kept as a 16-bit value; a window more than 32767 twips wider than
-// designed keeps the largest difference the value can hold instead of failing.
-qint16 widthExtraFor(int scaleWidth) {
-    return static_cast<qint16>(std::clamp(scaleWidth - Form1::kDesignedWidth, -32768, 32767));
-}
 
 // The widest caption of the right-hand column, with the padding a push button adds.
 int widestCaptionPx(const QFont& font) {
@@ -258,23 +235,15 @@ bool Form1::Form_Load() {
     GridData& g = grid();
     g.setRows(2);
     try {
-        g.setRowHeight(0, kRowHeight);
-        g.setRowHeight(1, kRowHeight);
+        g.setRowHeight(0, kGridRowHeight);
+        g.setRowHeight(1, kGridRowHeight);
         const OptionValues values = readOptionsFile();
-        for (int col = 0; col < GridData::kCols; ++col) {
-            g.setColWidth(col, col == 2 ? table_.NameColBase + table_.WidthExtra
-                                        : kDefaultWidths[static_cast<std::size_t>(col)]);
+        for (const GridFlagColumn& flag : kGridFlagColumns) {
+            gridFlagBox(options(), flag.option)
+                ->setChecked(values[static_cast<std::size_t>(flag.option)] != 0);
         }
-        for (const GridFlag& flag : kGridFlags) {
-            QCheckBox* box = gridFlagBox(options(), flag.option);
-            if (values[static_cast<std::size_t>(flag.option)] != 0) {
-                box->setChecked(true);
-            } else {
-                box->setChecked(false);
-                g.setColWidth(flag.column, 0);
-                table_.NameColBase = static_cast<qint16>(table_.NameColBase + flag.width);
-            }
-        }
+        // The Name column is NameColBase until the window's first resize adds WidthExtra.
+        applyColumnWidths(g, table_, values, 0);
         frmOptions& o = options();
         o.htmlFormat->setChecked(values[kOptHtmlFormat] != 0);
         o.htmlYear->setChecked(values[kOptHtmlYear] != 0);
@@ -288,7 +257,6 @@ bool Form1::Form_Load() {
         o.scrR->setValue(values[kOptRed]);
         o.scrG->setValue(values[kOptGreen]);
         o.scrB->setValue(values[kOptBlue]);
-        g.setColWidth(2, table_.NameColBase);
         for (int row = 0; row <= 1; ++row) {
             for (int col : {0, 2, 3, 4, 5, 6, 7}) {
                 g.setRow(row);
@@ -313,14 +281,12 @@ void Form1::startUpFailure(int number) {
         desktop_.message(kOptionsCorrupted, Desktop::Buttons::Ok, Desktop::Icon::None);
     }
     GridData& g = grid();
-    table_.NameColBase = kNameColBase;
-    for (int col = 0; col < GridData::kCols; ++col) {
-        g.setColWidth(col, col == 2 ? table_.NameColBase + table_.WidthExtra
-                                    : kDefaultWidths[static_cast<std::size_t>(col)]);
-    }
-    for (const GridFlag& flag : kGridFlags) {
+    OptionValues allShown{};
+    for (const GridFlagColumn& flag : kGridFlagColumns) {
+        allShown[static_cast<std::size_t>(flag.option)] = 1;
         gridFlagBox(options(), flag.option)->setChecked(true);
     }
+    applyColumnWidths(g, table_, allShown, table_.WidthExtra);
     if (g.Rows() < 2) {
         g.setRows(2);
     }

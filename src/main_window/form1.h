@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main_window/grid_layout.h"
 #include "main_window/listing.h"
 #include "main_window/movie_table.h"
 #include "platform/common_dialog.h"
@@ -37,10 +38,10 @@ public:
     static inline const QString kOptionsCorrupted =
         QStringLiteral(" OPTIONS.INI corrupted or not found! ");
     // The designed client area, in twips.
-    static constexpr int kDesignedWidth = 9930;
+    static constexpr int kDesignedWidth = kDesignedClientWidth;
     static constexpr int kDesignedHeight = 6030;
     // The Name column's base width with every optional column shown.
-    static constexpr int kNameColBase = 3330;
+    static constexpr int kNameColBase = kNameColumnBase;
 
     explicit Form1(Desktop& desktop, QWidget* parent = nullptr);
     ~Form1() override;

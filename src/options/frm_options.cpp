@@ -3,6 +3,7 @@
 #include "main_window/app_icon.h"
 #include "main_window/form1.h"
 #include "main_window/grid_data.h"
+#include "main_window/grid_layout.h"
 #include "main_window/twips.h"
 #include "main_window/ui_fonts.h"
 #include "platform/desktop.h"
@@ -21,9 +22,6 @@
 #include <QShowEvent>
 
 namespace {
-
-// Default widths of the grid's columns 0 to 7; column 2 is NameColBase.
-constexpr std::array<int, 8> kDefaultWidths = {400, 640, 0, 400, 520, 900, 700, 1440};
 
 QCheckBox* makeCheck(QWidget* parent, const QString& caption, const char* name) {
     auto* box = new QCheckBox(caption, parent);
@@ -228,32 +226,14 @@ void frmOptions::scrB_Change() {
 void frmOptions::Command1_Click() {
     hide();
     MovieTable& t = owner_.table();
-    GridData& g = owner_.grid();
-    t.NameColBase = Form1::kNameColBase;
-    t.WidthExtra =
-        static_cast<qint16>(std::clamp(owner_.ScaleWidth() - Form1::kDesignedWidth, -32768, 32767));
-    for (int col = 0; col < GridData::kCols; ++col) {
-        g.setColWidth(col,
-                      col == 2 ? t.NameColBase : kDefaultWidths[static_cast<std::size_t>(col)]);
-    }
-    const std::pair<const QCheckBox*, int> hideable[] = {{chkFormat, 1},  {chkYear, 3},
-                                                         {chkRegion, 4},  {chkRating, 6},
-                                                         {chkComment, 7}, {chkGenre, 5}};
-    for (const auto& [box, col] : hideable) {
-        if (!box->isChecked()) {
-            g.setColWidth(col, 0);
-            t.NameColBase =
-                static_cast<qint16>(t.NameColBase + kDefaultWidths[static_cast<std::size_t>(col)]);
-        }
-    }
-    // A window narrower than designed can make the sum negative, which no width can be.
-    g.setColWidth(2, std::max(0, t.NameColBase + t.WidthExtra));
+    t.WidthExtra = widthExtraFor(owner_.ScaleWidth());
+    applyColumnWidths(owner_.grid(), t, values(), t.WidthExtra);
     try {
         writeOptionsFile(fullWriteLine(values()));
     } catch (const RuntimeError& e) {
         // The user asked to save: say why it failed, whatever the failure, and let them
         // try again or cancel.
-        owner_.desktop().message(e.description(), Desktop::Buttons::Ok, Desktop::Icon::None);
+        owner_.reportSaveFailure(e.number(), e.description());
         owner_.TulostaLeffat();
         show();
         raise();

@@ -1,0 +1,33 @@
+#include "main_window/grid_layout.h"
+
+#include "main_window/grid_data.h"
+#include "main_window/movie_table.h"
+
+#include <algorithm>
+
+qint16 widthExtraFor(int scaleWidth) {
+    return static_cast<qint16>(std::clamp(scaleWidth - kDesignedClientWidth, -32768, 32767));
+}
+
+void applyColumnWidths(GridData& grid, MovieTable& table, const OptionValues& flags,
+                       int nameExtra) {
+    int base = kNameColumnBase;
+    for (int col = 0; col < GridData::kCols; ++col) {
+        grid.setColWidth(col, kDefaultColumnWidths[static_cast<std::size_t>(col)]);
+    }
+    for (const GridFlagColumn& flag : kGridFlagColumns) {
+        if (flags[static_cast<std::size_t>(flag.option)] == 0) {
+            grid.setColWidth(flag.column, 0);
+            base += kDefaultColumnWidths[static_cast<std::size_t>(flag.column)];
+        }
+    }
+    table.NameColBase = static_cast<qint16>(base);
+    grid.setColWidth(2, std::max(0, base + nameExtra));
+}
+
+void formatMovieRow(GridData& grid, int row) {
+    for (int col : {0, 2, 3, 4, 5, 6, 7}) {
+        grid.setAlignmentAt(row, col, 0);
+    }
+    grid.setRowHeight(row, kGridRowHeight);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "options/options_file.h"
+
+#include <array>
+
+class GridData;
+class MovieTable;
+
+// The grid's designed measures, in twips, and the rules that lay its columns and movie
+// rows out: shared by start-up, the window's resizing, Open, Add and "Save Options".
+
+inline constexpr int kGridRowHeight = 240;
+inline constexpr int kDesignedClientWidth = 9930;
+// The Name column's base width with every optional column shown.
+inline constexpr int kNameColumnBase = 3330;
+// Default widths of columns 0 to 7; column 2 is NameColBase + WidthExtra.
+inline constexpr std::array<int, 8> kDefaultColumnWidths = {400, 640, 0, 400, 520, 900, 700, 1440};
+
+// The six grid flags of the display options and the column each one hides.
+struct GridFlagColumn {
+    int option;
+    int column;
+};
+inline constexpr std::array<GridFlagColumn, 6> kGridFlagColumns = {{
+    {kOptGridFormat, 1},
+    {kOptGridYear, 3},
+    {kOptGridRegion, 4},
+    {kOptGridGenre, 5},
+    {kOptGridRating, 6},
+    {kOptGridComment, 7},
+}};
+
+// The width difference kept as a 16-bit value; a window more than 32767 twips wider than
+// designed keeps the largest difference the value can hold instead of failing.
+qint16 widthExtraFor(int scaleWidth);
+
+// Column widths from the grid flags (a flag that is not 0 shows its column): NameColBase
+// becomes 3330 plus the default widths of the hidden columns, a hidden column gets width
+// 0, the others their default, and the Name column NameColBase + nameExtra (never below 0).
+void applyColumnWidths(GridData& grid, MovieTable& table, const OptionValues& flags, int nameExtra);
+
+// A movie row laid out as every row the program adds: alignment 0 (left, top) in columns 0
+// and 2 to 7, a height of 240 twips. The row must exist.
+void formatMovieRow(GridData& grid, int row);
