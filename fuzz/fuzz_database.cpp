@@ -5,7 +5,7 @@
 #include "database/database_reader.h"
 #include "database/database_writer.h"
 #include "database/open_collection.h"
-#include "main_window/movie_table.h"
+#include "model/movie_table.h"
 #include "platform/runtime_error.h"
 
 #include <cstdint>

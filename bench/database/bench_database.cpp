@@ -9,9 +9,10 @@
 #include "database/database_writer.h"
 #include "database/open_collection.h"
 #include "main_window/form1.h"
-#include "main_window/grid_data.h"
-#include "main_window/listing.h"
-#include "main_window/movie_table.h"
+#include "model/grid_data.h"
+#include "model/grid_layout.h"
+#include "model/listing.h"
+#include "model/movie_table.h"
 #include "platform/scripted_desktop.h"
 #include "platform/text_file.h"
 

@@ -2,8 +2,8 @@
 // same run.
 #include "bench_util.h"
 #include "main_window/form1.h"
-#include "main_window/grid_data.h"
-#include "main_window/listing.h"
+#include "model/grid_data.h"
+#include "model/listing.h"
 #include "platform/scripted_desktop.h"
 
 #include <QApplication>

@@ -7,10 +7,10 @@
 #include "literal_reference.h"
 #include "table_difference.h"
 
-#include "main_window/grid_data.h"
-#include "main_window/listing.h"
-#include "main_window/movie_table.h"
-#include "main_window/sorting.h"
+#include "model/grid_data.h"
+#include "model/listing.h"
+#include "model/movie_table.h"
+#include "model/sorting.h"
 
 #include <algorithm>
 #include <cstdio>

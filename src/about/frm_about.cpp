@@ -1,6 +1,6 @@
 #include "about/frm_about.h"
 
-#include "main_window/app_icon.h"
+#include "widgets/app_icon.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>

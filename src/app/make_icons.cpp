@@ -1,6 +1,6 @@
 // Writes the program's icon as PNG files into a hicolor icon theme folder, for installing:
 //   reelkeep_make_icons OUT_DIR  ->  OUT_DIR/hicolor/NxN/apps/reelkeep.png
-#include "main_window/app_icon.h"
+#include "widgets/app_icon.h"
 
 #include <QDir>
 #include <QGuiApplication>

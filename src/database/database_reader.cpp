@@ -1,6 +1,6 @@
 #include "database/database_reader.h"
 
-#include "main_window/movie_table.h"
+#include "model/movie_table.h"
 #include "platform/cp1252.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"

@@ -1,7 +1,7 @@
 #include "database/database_writer.h"
 
 #include "database/database_reader.h"
-#include "main_window/movie_table.h"
+#include "model/movie_table.h"
 #include "platform/cp1252.h"
 #include "platform/text_file.h"
 #include "platform/text_writer.h"

@@ -1,8 +1,6 @@
 #include "database/open_collection.h"
 
-#include "main_window/grid_data.h"
-#include "main_window/grid_layout.h"
-#include "main_window/movie_table.h"
+#include "model/movie_table.h"
 
 #include <algorithm>
 
@@ -27,18 +25,4 @@ void replaceTable(MovieTable& table, OpenedCollection&& opened) {
         table.MovieGenre[i] = std::move(m.MovieGenre);
     }
     table.MovieCount = static_cast<qint16>(count);
-}
-
-void formatOpenedRows(GridData& grid, int count) {
-    grid.beginUpdate();
-    grid.setRows(1);
-    grid.setRows(count + 1);
-    for (int row = 1; row <= count; ++row) {
-        formatMovieRow(grid, row);
-    }
-    if (count > 0) {
-        grid.setRow(count);
-        grid.setCol(7);
-    }
-    grid.endUpdate();
 }

@@ -1,6 +1,6 @@
 #include "edit_dialogs/dialog_controls.h"
 
-#include "main_window/twips.h"
+#include "widgets/twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>

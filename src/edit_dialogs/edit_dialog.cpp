@@ -3,8 +3,8 @@
 #include "edit_dialogs/dialog_controls.h"
 #include "edit_dialogs/key_filter.h"
 #include "edit_dialogs/pick_lists.h"
-#include "main_window/form1.h"
-#include "main_window/twips.h"
+#include "widgets/main_window_host.h"
+#include "widgets/twips.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -31,14 +31,14 @@ constexpr OptionMember kFormatMembers[] = {&EditDialog::optFormatVHS,  &EditDial
                                            &EditDialog::optTV,         &EditDialog::optFormatOther};
 }  // namespace
 
-EditDialog::EditDialog(Form1& owner, const char* name, const QString& caption, int width,
+EditDialog::EditDialog(MainWindowHost& owner, const char* name, const QString& caption, int width,
                        int height)
-    : QDialog(&owner), owner_(owner) {
+    : QDialog(&owner.hostWindow()), owner_(owner) {
     setObjectName(QLatin1String(name));
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFont(owner.font());
+    setFont(owner.hostWindow().font());
     setFixedSize(Twips::px(width), Twips::px(height));
 }
 

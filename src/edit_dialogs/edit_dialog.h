@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <array>
 
-class Form1;
+class MainWindowHost;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -53,7 +53,8 @@ protected:
     };
 
     // The window of client size width by height twips, in the owner's font.
-    EditDialog(Form1& owner, const char* name, const QString& caption, int width, int height);
+    EditDialog(MainWindowHost& owner, const char* name, const QString& caption, int width,
+               int height);
 
     // The ten rating options in `frame`, in the order 1, 1.5, ..., 5, "-".
     void makeRatingOptions(QWidget* frame, const std::array<OptionAt, 10>& at);
@@ -78,7 +79,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-    Form1& owner_;
+    MainWindowHost& owner_;
 
 private:
     std::array<QRadioButton*, 10> ratings_{};

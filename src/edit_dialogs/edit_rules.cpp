@@ -1,7 +1,7 @@
 #include "edit_dialogs/edit_rules.h"
 
 #include "edit_dialogs/pick_lists.h"
-#include "main_window/movie_table.h"
+#include "model/movie_table.h"
 #include "platform/runtime_error.h"
 
 namespace EditRules {

@@ -3,11 +3,12 @@
 #include "edit_dialogs/dialog_controls.h"
 #include "edit_dialogs/key_filter.h"
 #include "edit_dialogs/pick_lists.h"
-#include "main_window/form1.h"
-#include "main_window/grid_data.h"
-#include "main_window/grid_layout.h"
+#include "model/grid_data.h"
+#include "model/grid_layout.h"
+#include "model/movie_table.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
+#include "widgets/main_window_host.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -19,7 +20,7 @@ using namespace DialogControls;
 
 namespace {}  // namespace
 
-frmAdd::frmAdd(Form1& owner) : EditDialog(owner, "frmAdd", kCaption, 3945, 3765) {
+frmAdd::frmAdd(MainWindowHost& owner) : EditDialog(owner, "frmAdd", kCaption, 3945, 3765) {
     // Created in this order so that the frames lying inside Frame1's area are drawn above it.
     Frame1 = frame(this, "Frame1", QStringLiteral("Name"), {120, 120, 2295, 2775});
     txtName = textBox(Frame1, "txtName", {120, 240, 2055, 285});

@@ -15,7 +15,7 @@ public:
         QStringLiteral("The collection is full: it holds 10000 movies, and no more can be added.");
 
     // Builds the controls and runs the load step; stays hidden.
-    explicit frmAdd(Form1& owner);
+    explicit frmAdd(MainWindowHost& owner);
     ~frmAdd() override;
 
     QGroupBox* Frame1;

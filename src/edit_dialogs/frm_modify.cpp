@@ -3,11 +3,12 @@
 #include "edit_dialogs/dialog_controls.h"
 #include "edit_dialogs/key_filter.h"
 #include "edit_dialogs/pick_lists.h"
-#include "main_window/form1.h"
-#include "main_window/grid_data.h"
-#include "main_window/twips.h"
+#include "model/grid_data.h"
+#include "model/movie_table.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
+#include "widgets/main_window_host.h"
+#include "widgets/twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -42,7 +43,7 @@ bool barCanShow(const QString& text, int number) {
 
 }  // namespace
 
-frmModify::frmModify(Form1& owner) : EditDialog(owner, "frmModify", kCaption, 3975, 4620) {
+frmModify::frmModify(MainWindowHost& owner) : EditDialog(owner, "frmModify", kCaption, 3975, 4620) {
     Frame1 = frame(this, "Frame1", QStringLiteral("Movie No."), {120, 120, 1215, 615});
     Text1 = textBox(Frame1, "Text1", {120, 240, 975, 285});
     scrNo = new QScrollBar(Qt::Vertical, Frame1);
@@ -175,7 +176,7 @@ void frmModify::Timer1_Timer() {
 }
 
 void frmModify::cmdDelete_Click() {
-    Form1& owner = owner_;
+    MainWindowHost& owner = owner_;
     MovieTable& table = owner.table();
     const int number = EditRules::boxNumber(Text1->text());
     if (!EditRules::canDelete(table, number)) {

@@ -17,7 +17,7 @@ public:
     static constexpr int kTimerInterval = 400;
 
     // Builds the controls and runs the load step; stays hidden.
-    explicit frmModify(Form1& owner);
+    explicit frmModify(MainWindowHost& owner);
     ~frmModify() override;
 
     QGroupBox* Frame1;

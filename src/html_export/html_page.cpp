@@ -1,7 +1,7 @@
 #include "html_export/html_page.h"
 
 #include "html_export/pad_left.h"
-#include "main_window/movie_table.h"
+#include "model/movie_table.h"
 #include "platform/cp1252.h"
 #include "platform/text_file.h"
 #include "platform/text_writer.h"

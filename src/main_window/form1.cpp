@@ -2,16 +2,16 @@
 
 #include "about/frm_about.h"
 #include "database/check_file.h"
-#include "main_window/app_icon.h"
-#include "main_window/grid_data.h"
-#include "main_window/grid_layout.h"
 #include "main_window/msflexgrid.h"
-#include "main_window/twips.h"
+#include "model/grid_data.h"
+#include "model/grid_layout.h"
 #include "options/frm_options.h"
 #include "options/options_file.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
 #include "wheel_hook/mwheel.h"
+#include "widgets/app_icon.h"
+#include "widgets/twips.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "main_window/grid_layout.h"
-#include "main_window/listing.h"
-#include "main_window/movie_table.h"
+#include "model/grid_layout.h"
+#include "model/listing.h"
+#include "model/movie_table.h"
 #include "platform/common_dialog.h"
+#include "widgets/main_window_host.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -29,7 +30,7 @@ class frmOptions;
 // listing and the layout; form1_files.cpp Open and Save As; form1_html.cpp Save as HTML;
 // form1_commands.cpp New, Remove, Exit, closing and the sorts; form1_edit.cpp the Add and
 // Modify dialogs and the grid's mouse actions.
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, public MainWindowHost {
     Q_OBJECT
 public:
     static inline const QString kCaption = QStringLiteral(" Reelkeep v1.0");
@@ -49,9 +50,10 @@ public:
     // The load handler. Returns false when the program must not go on (a second copy).
     bool Form_Load();
 
-    Desktop& desktop() { return desktop_; }
-    MovieTable& table() { return table_; }
-    GridData& grid();
+    QWidget& hostWindow() override { return *this; }
+    Desktop& desktop() override { return desktop_; }
+    MovieTable& table() override { return table_; }
+    GridData& grid() override;
 
     // The holder of the display options; the first touch creates it, hidden.
     frmOptions& options();
@@ -59,7 +61,7 @@ public:
 
     // Rewrites the grid rows and the nine counters from the table. A failure shows its
     // description (error 75 silently) and stops the listing at that row.
-    void TulostaLeffat();
+    void TulostaLeffat() override;
 
     // Ends the program at once: the wheel hook off first, then no handler runs and no
     // window asks anything.
@@ -68,7 +70,7 @@ public:
 
     // Shows a run-time error the way every command does: its own description in a message
     // box with an OK button and no title of its own; error 75 passes silently.
-    void showFailure(int number, const QString& description);
+    void showFailure(int number, const QString& description) override;
 
     // The save dialog that Save As and Save as HTML share: CancelError on, the title, the
     // starting file name and the filter set, then the question before replacing an
@@ -78,10 +80,10 @@ public:
                               QString& name);
     // A failed save is always reported, error 75 included: silence after a failed save would
     // be a failure reported as success. The box is showFailure's.
-    void reportSaveFailure(int number, const QString& description);
+    void reportSaveFailure(int number, const QString& description) override;
 
     // The client area (ScaleWidth, ScaleHeight) in twips.
-    int ScaleWidth() const;
+    int ScaleWidth() const override;
     int ScaleHeight() const;
 
     // Commands that reorder or replace the table call this, so an open Modify Record

@@ -1,8 +1,8 @@
 #include "main_window/form1.h"
 
-#include "main_window/collection_commands.h"
-#include "main_window/grid_data.h"
-#include "main_window/sorting.h"
+#include "model/collection_commands.h"
+#include "model/grid_data.h"
+#include "model/sorting.h"
 #include "options/frm_options.h"
 #include "platform/desktop.h"
 

@@ -3,8 +3,8 @@
 #include "edit_dialogs/frm_add.h"
 #include "edit_dialogs/frm_modify.h"
 #include "edit_dialogs/title_search.h"
-#include "main_window/grid_data.h"
 #include "main_window/msflexgrid.h"
+#include "model/grid_data.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
 

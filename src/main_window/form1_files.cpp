@@ -4,7 +4,8 @@
 #include "database/database_reader.h"
 #include "database/database_writer.h"
 #include "database/open_collection.h"
-#include "main_window/grid_data.h"
+#include "model/grid_data.h"
+#include "model/grid_layout.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
 

@@ -1,6 +1,6 @@
 #include "main_window/grid_model.h"
 
-#include "main_window/grid_data.h"
+#include "model/grid_data.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "main_window/msflexgrid.h"
 
-#include "main_window/grid_data.h"
 #include "main_window/grid_model.h"
 #include "main_window/picture_painter.h"
-#include "main_window/twips.h"
-#include "main_window/ui_fonts.h"
+#include "model/grid_data.h"
+#include "widgets/twips.h"
+#include "widgets/ui_fonts.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

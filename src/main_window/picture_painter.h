@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_window/picture.h"
+#include "model/picture.h"
 
 #include <QSize>
 

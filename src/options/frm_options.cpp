@@ -1,13 +1,14 @@
 #include "options/frm_options.h"
 
-#include "main_window/app_icon.h"
-#include "main_window/form1.h"
-#include "main_window/grid_data.h"
-#include "main_window/grid_layout.h"
-#include "main_window/twips.h"
-#include "main_window/ui_fonts.h"
+#include "model/grid_data.h"
+#include "model/grid_layout.h"
+#include "model/movie_table.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
+#include "widgets/app_icon.h"
+#include "widgets/main_window_host.h"
+#include "widgets/twips.h"
+#include "widgets/ui_fonts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -52,14 +53,14 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, const char* name) {
 
 }  // namespace
 
-frmOptions::frmOptions(Form1& owner) : QDialog(&owner), owner_(owner) {
+frmOptions::frmOptions(MainWindowHost& owner) : QDialog(&owner.hostWindow()), owner_(owner) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(kCaption);
     setWindowIcon(reelkeepIcon());
     // A fixed single border with a close box, and no minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(owner.font());
+    setFont(owner.hostWindow().font());
     buildControls();
     placeControls();
     Form_Load();
@@ -254,7 +255,7 @@ void frmOptions::destroyAndMaybeList(bool thenList) {
     // The button whose click brought us here is still inside its own event handler, so the
     // dialog goes once that has returned. Nothing can touch it in between.
     QMetaObject::invokeMethod(
-        &owner_,
+        &owner_.hostWindow(),
         [self = QPointer<frmOptions>(this), owner = &owner_, thenList] {
             if (self && self->isHidden()) {
                 delete self.data();
@@ -284,8 +285,8 @@ void frmOptions::showEvent(QShowEvent* event) {
     }
     // Centred on the owner each time it is shown, kept on the owner's screen.
     QRect frame = frameGeometry();
-    frame.moveCenter(owner_.frameGeometry().center());
-    if (const QScreen* screen = owner_.screen()) {
+    frame.moveCenter(owner_.hostWindow().frameGeometry().center());
+    if (const QScreen* screen = owner_.hostWindow().screen()) {
         const QRect area = screen->availableGeometry();
         frame.moveLeft(
             std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1)));

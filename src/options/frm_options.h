@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class Form1;
+class MainWindowHost;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -24,7 +24,7 @@ public:
     static constexpr int kDesignedHeight = 2535;
 
     // Builds the controls in their initial state and runs the load steps; stays hidden.
-    explicit frmOptions(Form1& owner);
+    explicit frmOptions(MainWindowHost& owner);
     ~frmOptions() override;
 
     QGroupBox* Frame1;
@@ -89,5 +89,5 @@ private:
     // of the handler of the button that asked; then lists the table when `thenList`.
     void destroyAndMaybeList(bool thenList);
 
-    Form1& owner_;
+    MainWindowHost& owner_;
 };

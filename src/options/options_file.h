@@ -1,35 +1,15 @@
 #pragma once
 
+#include "model/display_options.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
-#include <array>
 
 // The options file: fourteen 16-bit values on one line, read from and written to
 // "Options.INI" in the current folder at the moment of each read or write.
 
 inline constexpr char kOptionsFileName[] = "Options.INI";
-
-// Positions in file order, 0-based.
-enum OptionIndex : int {
-    kOptGridFormat,
-    kOptGridYear,
-    kOptGridRegion,
-    kOptGridGenre,
-    kOptGridRating,
-    kOptGridComment,
-    kOptHtmlFormat,
-    kOptHtmlYear,
-    kOptHtmlRegion,
-    kOptHtmlRating,
-    kOptHtmlComment,
-    kOptRed,
-    kOptGreen,
-    kOptBlue,
-    kOptionCount
-};
-
-using OptionValues = std::array<qint16, kOptionCount>;
 
 // Reads sets of fourteen values until the end; the last complete set counts, and no
 // characters at all give fourteen zeros. Throws RuntimeError: "Input past end of file"

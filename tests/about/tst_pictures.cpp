@@ -1,5 +1,5 @@
-#include "main_window/app_icon.h"
 #include "main_window/picture_painter.h"
+#include "widgets/app_icon.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -2,7 +2,7 @@
 
 // Movie tables for the sort and removal properties and the sorting benchmark.
 
-#include "main_window/movie_table.h"
+#include "model/movie_table.h"
 
 #include <QRandomGenerator>
 #include <QStringList>

@@ -4,8 +4,8 @@
 // to: the two-pass selection sort and RemoveAll (mark with the code 10, then compact by
 // copying every later row down).
 
-#include "main_window/movie_table.h"
-#include "main_window/sorting.h"
+#include "model/movie_table.h"
+#include "model/sorting.h"
 
 namespace literal {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_window/movie_table.h"
+#include "model/movie_table.h"
 
 #include <QString>
 

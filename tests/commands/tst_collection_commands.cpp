@@ -2,8 +2,8 @@
 #include "literal_reference.h"
 #include "table_difference.h"
 
-#include "main_window/collection_commands.h"
-#include "main_window/movie_table.h"
+#include "model/collection_commands.h"
+#include "model/movie_table.h"
 
 #include <QTest>
 #include <memory>

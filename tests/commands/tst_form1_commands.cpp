@@ -1,6 +1,6 @@
 #include "commands_app.h"
 
-#include "main_window/grid_data.h"
+#include "model/grid_data.h"
 #include "options/frm_options.h"
 
 #include <QAction>

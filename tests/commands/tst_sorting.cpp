@@ -2,8 +2,8 @@
 #include "literal_reference.h"
 #include "table_difference.h"
 
-#include "main_window/movie_table.h"
-#include "main_window/sorting.h"
+#include "model/movie_table.h"
+#include "model/sorting.h"
 
 #include <QTest>
 #include <memory>

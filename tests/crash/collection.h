@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_window/movie_table.h"
+#include "model/movie_table.h"
 
 // A 10000-movie collection; `variant` changes every title, so two variants differ in every
 // record.

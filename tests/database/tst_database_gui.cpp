@@ -2,7 +2,7 @@
 // questions, every failure message, QuitAfterSave, and the collection left intact by
 // every Open that does not succeed.
 
-#include "main_window/grid_data.h"
+#include "model/grid_data.h"
 #include "platform/runtime_error.h"
 #include "test_app.h"
 

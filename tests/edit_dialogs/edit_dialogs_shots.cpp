@@ -6,7 +6,7 @@
 #include "edit_dialogs/frm_add.h"
 #include "edit_dialogs/frm_modify.h"
 #include "main_window/form1.h"
-#include "main_window/grid_data.h"
+#include "model/grid_data.h"
 #include "platform/scripted_desktop.h"
 
 #include <QApplication>

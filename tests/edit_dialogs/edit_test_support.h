@@ -2,7 +2,7 @@
 
 #include "edit_dialogs/frm_add.h"
 #include "edit_dialogs/frm_modify.h"
-#include "main_window/grid_data.h"
+#include "model/grid_data.h"
 #include "test_app.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "edit_dialogs/input_filters.h"
 #include "edit_dialogs/pick_lists.h"
 #include "edit_dialogs/title_search.h"
-#include "main_window/movie_table.h"
+#include "model/movie_table.h"
 #include "platform/runtime_error.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "html_export/html_page.h"
 #include "html_export/pad_left.h"
 #include "html_fixture_table.h"
-#include "main_window/movie_table.h"
+#include "model/movie_table.h"
 #include "platform/runtime_error.h"
 
 #include "failing_device.h"

@@ -1,7 +1,7 @@
-#include "main_window/grid_data.h"
 #include "main_window/msflexgrid.h"
-#include "main_window/twips.h"
+#include "model/grid_data.h"
 #include "test_app.h"
+#include "widgets/twips.h"
 
 #include <QLabel>
 #include <QMenuBar>

@@ -1,7 +1,7 @@
-#include "main_window/grid_data.h"
 #include "main_window/grid_model.h"
 #include "main_window/msflexgrid.h"
-#include "main_window/picture.h"
+#include "model/grid_data.h"
+#include "model/picture.h"
 #include "options/frm_options.h"
 #include "test_app.h"
 

@@ -1,4 +1,4 @@
-#include "main_window/grid_data.h"
+#include "model/grid_data.h"
 #include "options/frm_options.h"
 #include "platform/desktop.h"
 #include "test_app.h"

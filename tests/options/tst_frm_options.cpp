@@ -1,9 +1,9 @@
-#include "main_window/grid_data.h"
-#include "main_window/twips.h"
+#include "model/grid_data.h"
 #include "options/frm_options.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
 #include "test_app.h"
+#include "widgets/twips.h"
 
 #include <QCheckBox>
 #include <QDir>

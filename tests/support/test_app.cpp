@@ -1,6 +1,6 @@
 #include "test_app.h"
 
-#include "main_window/grid_data.h"
+#include "model/grid_data.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "options/options_file.h"
+#include "model/display_options.h"
 
 #include <array>
 
@@ -43,3 +43,9 @@ void applyColumnWidths(GridData& grid, MovieTable& table, const OptionValues& fl
 // A movie row laid out as every row the program adds: alignment 0 (left, top) in columns 0
 // and 2 to 7, a height of 240 twips. The row must exist.
 void formatMovieRow(GridData& grid, int row);
+
+// Lays the grid out for `count` opened movies the way Open does before the listing: the
+// header row alone, then rows 1 to count anew, with cell alignment 0 (left, top) in
+// columns 0 and 2 to 7 and a height of 240 twips. Leaves the grid with count + 1 rows
+// and announces the change once.
+void formatOpenedRows(GridData& grid, int count);

@@ -1,6 +1,6 @@
-#include "main_window/sorting.h"
+#include "model/sorting.h"
 
-#include "main_window/movie_table.h"
+#include "model/movie_table.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
-#include "main_window/grid_layout.h"
+#include "model/grid_layout.h"
 
-#include "main_window/grid_data.h"
-#include "main_window/movie_table.h"
+#include "model/grid_data.h"
+#include "model/movie_table.h"
 
 #include <algorithm>
 
@@ -30,4 +30,18 @@ void formatMovieRow(GridData& grid, int row) {
         grid.setAlignmentAt(row, col, 0);
     }
     grid.setRowHeight(row, kGridRowHeight);
+}
+
+void formatOpenedRows(GridData& grid, int count) {
+    grid.beginUpdate();
+    grid.setRows(1);
+    grid.setRows(count + 1);
+    for (int row = 1; row <= count; ++row) {
+        formatMovieRow(grid, row);
+    }
+    if (count > 0) {
+        grid.setRow(count);
+        grid.setCol(7);
+    }
+    grid.endUpdate();
 }

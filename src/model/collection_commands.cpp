@@ -1,6 +1,6 @@
-#include "main_window/collection_commands.h"
+#include "model/collection_commands.h"
 
-#include "main_window/movie_table.h"
+#include "model/movie_table.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "main_window/ui_fonts.h"
+#include "widgets/ui_fonts.h"
 
-#include "main_window/twips.h"
+#include "widgets/twips.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "main_window/app_icon.h"
+#include "widgets/app_icon.h"
 
 #include <QIconEngine>
 #include <QImage>

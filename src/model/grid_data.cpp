@@ -1,4 +1,4 @@
-#include "main_window/grid_data.h"
+#include "model/grid_data.h"
 
 #include "platform/runtime_error.h"
 

@@ -1,4 +1,4 @@
-#include "main_window/picture.h"
+#include "model/picture.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "main_window/movie_table.h"
+#include "model/movie_table.h"
 
 #include <utility>
 

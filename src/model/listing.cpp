@@ -1,7 +1,7 @@
-#include "main_window/listing.h"
+#include "model/listing.h"
 
-#include "main_window/grid_data.h"
-#include "main_window/movie_table.h"
+#include "model/grid_data.h"
+#include "model/movie_table.h"
 #include "platform/runtime_error.h"
 
 namespace {

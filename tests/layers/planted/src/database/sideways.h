@@ -1,0 +1,3 @@
+#pragma once
+#include "html_export/html_page.h"
+#include "model/movie_table.h"

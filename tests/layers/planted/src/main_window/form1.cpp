@@ -1,0 +1,2 @@
+#include "database/sideways.h"
+#include "model/upward.h"
