@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/value_rules.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,16 +23,11 @@ struct MovieEntry {
     qint16 format = 3;
 };
 
-// The ten rating captions, as stored in MovieRating; "-" is no rating.
-QStringList ratingTexts();
-inline const QString kNoRating = QStringLiteral("-");
-// The format the dialogs choose when a slot's code names none of the eight options: VHS.
-inline constexpr qint16 kDefaultFormat = 3;
-
-// A year text converts when it is optional blanks, an optional sign, decimal digits and
-// optional blanks. Anything else is "Type mismatch" (13); a number outside -32768 to
-// 32767 is "Overflow" (6). Throws RuntimeError.
-qint16 convertYear(const QString& text);
+// The ten ratings, the placeholders and the year's conversion are the model's value rules.
+using ValueRules::convertYear;
+using ValueRules::kDefaultFormat;
+using ValueRules::kNoRating;
+using ValueRules::ratingTexts;
 
 // Modify's year: 1000 unless the text sorts strictly after "0" and strictly before "9" in
 // character-code order, else the converted text (which may throw, as convertYear).

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "model/value_rules.h"
+
 #include <QStringList>
 
 // The fixed lists of the editing dialogs' drop-down boxes and their starting texts.
 // Each dialog loads its own year and region lists; the two differ.
 namespace PickLists {
 
-// The year 1000 means "no year"; the region "?" means "no region"; the genre "_" means
-// "no genre" in the table, shown as an empty box.
-inline const QString kNoYear = QStringLiteral("1000");
-inline const QString kNoRegion = QStringLiteral("?");
-inline const QString kNoGenre = QStringLiteral("_");
+// The placeholders for "no year", "no region" and "no genre" (shown as an empty box).
+using ValueRules::kNoGenre;
+using ValueRules::kNoRegion;
+using ValueRules::kNoYear;
 
 // "2002" down to "1965", then "1000": 39 entries.
 QStringList addYears();
