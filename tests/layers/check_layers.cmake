@@ -2,11 +2,11 @@ cmake_minimum_required(VERSION 3.25)
 
 # Reads every #include "folder/file" line under SRC and fails, naming the file and the
 # line, when a folder includes one above it in the order of level_of. Folders on one level
-# (database, html_export; options, edit_dialogs; wheel_hook, about) include none of each
+# (database, html_export, exchange; options, edit_dialogs; wheel_hook, about) include none of each
 # other; a folder missing from the order is a fault too. Run: cmake -DSRC=<src folder> -P check_layers.cmake
 function(level_of folder out)
   set(level 0)
-  foreach(group IN ITEMS platform model database|html_export widgets options|edit_dialogs
+  foreach(group IN ITEMS platform model database|html_export|exchange widgets options|edit_dialogs
                          wheel_hook|about main_window app)
     string(REPLACE "|" ";" members "${group}")
     if(folder IN_LIST members)

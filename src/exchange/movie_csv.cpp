@@ -1,0 +1,364 @@
+#include "exchange/movie_csv.h"
+
+#include "exchange/csv.h"
+#include "model/movie_table.h"
+#include "model/picture.h"
+#include "model/value_rules.h"
+#include "platform/cp1252.h"
+#include "platform/runtime_error.h"
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <array>
+#include <cerrno>
+#include <optional>
+
+namespace MovieCsv {
+
+namespace {
+
+enum Column { kNumber, kFormat, kName, kYear, kRegion, kGenre, kRating, kComment, kColumns };
+
+const std::array<const char*, kColumns> kHeaders = {"No.",    "Format", "Name",   "Year",
+                                                    "Region", "Genre",  "Rating", "Comment"};
+
+// Header names a spreadsheet may use besides the program's own, lower case.
+struct HeaderName {
+    const char* name;
+    Column column;
+};
+constexpr std::array<HeaderName, 15> kHeaderNames = {{
+    {"no.", kNumber},
+    {"no", kNumber},
+    {"format", kFormat},
+    {"medium", kFormat},
+    {"media", kFormat},
+    {"name", kName},
+    {"title", kName},
+    {"year", kYear},
+    {"region", kRegion},
+    {"reg.", kRegion},
+    {"genre", kGenre},
+    {"rating", kRating},
+    {"comment", kComment},
+    {"comments", kComment},
+    {"notes", kComment},
+}};
+
+// Other names of the media, as the program's windows and page show them, lower case.
+struct MediumName {
+    const char* name;
+    qint16 code;
+};
+constexpr std::array<MediumName, 6> kOtherMediumNames = {{
+    {"vhs-copy", 4},
+    {"vhsc", 4},
+    {"divx", 5},
+    {"other cd", 7},
+    {"others", 7},
+    {"tv recording", 8},
+}};
+
+constexpr QChar kBom = QChar(0xFEFF);
+const QString kAsItStands = QStringLiteral("; the row is read as it stands");
+
+QString decode(QByteArrayView bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        bytes = bytes.sliced(3);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        return utf8(bytes);
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? fromCp1252(bytes) : text;
+}
+
+QString quoted(const QString& value) {
+    return QLatin1Char('\'') + value + QLatin1Char('\'');
+}
+
+std::optional<qint16> mediumCode(const QString& text) {
+    const QString key = text.trimmed().toLower();
+    for (int code = 1; code <= 8; ++code) {
+        if (key == QString::number(code) || key == pictureText(formatPicture(code)).toLower()) {
+            return static_cast<qint16>(code);
+        }
+    }
+    for (const MediumName& m : kOtherMediumNames) {
+        if (key == QLatin1String(m.name)) {
+            return m.code;
+        }
+    }
+    return std::nullopt;
+}
+
+// Collects problems up to the bound, counting the rest.
+class Problems {
+public:
+    explicit Problems(ImportPlan& plan) : plan_(plan) {}
+    void add(int line, const QString& text) {
+        if (plan_.problems.size() < kShownProblems) {
+            plan_.problems.append(QStringLiteral("line %1: ").arg(line) + text);
+        } else {
+            ++plan_.problemsNotKept;
+        }
+    }
+
+private:
+    ImportPlan& plan_;
+};
+
+// The column of each field of the header record, kColumns for one that is left out.
+std::vector<Column> headerColumns(const Csv::Record& header, Problems& problems) {
+    if (!header.fault.isEmpty()) {
+        problems.add(header.line, header.fault + kAsItStands);
+    }
+    std::vector<Column> columns;
+    std::array<bool, kColumns> seen{};
+    for (const QString& field : header.fields) {
+        const QString key = field.trimmed().toLower();
+        Column column = kColumns;
+        for (const HeaderName& h : kHeaderNames) {
+            if (key == QLatin1String(h.name)) {
+                column = h.column;
+            }
+        }
+        if (column == kColumns) {
+            if (!key.isEmpty()) {
+                problems.add(header.line, QStringLiteral("the column %1 is not one Reelkeep "
+                                                         "knows; it is left out")
+                                              .arg(quoted(field)));
+            }
+        } else if (seen[column]) {
+            problems.add(header.line,
+                         QStringLiteral("the column %1 comes twice; the second is left out")
+                             .arg(quoted(field)));
+            column = kColumns;
+        } else {
+            seen[column] = true;
+        }
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+// A region or genre holds no comma, as the dialogs' comma filter makes sure.
+QString withoutCommas(const QString& value, const char* what, int line, Problems& problems) {
+    if (!value.contains(QLatin1Char(','))) {
+        return value;
+    }
+    QString filtered = value;
+    filtered.replace(QLatin1Char(','), QLatin1Char('_'));
+    problems.add(line, QStringLiteral("the %1 %2 holds a comma, which becomes '_'")
+                           .arg(QLatin1String(what), quoted(value)));
+    return filtered;
+}
+
+qint16 checkedYear(const QString& text, int line, Problems& problems) {
+    if (text.trimmed().isEmpty()) {
+        return ValueRules::kNoYearNumber;
+    }
+    try {
+        return ValueRules::convertYear(text);
+    } catch (const RuntimeError& e) {
+        const QString why = e.number() == kErrOverflow ? QStringLiteral("is out of range")
+                                                       : QStringLiteral("is not a number");
+        problems.add(line,
+                     QStringLiteral("year %1 %2; the movie gets no year").arg(quoted(text), why));
+        return ValueRules::kNoYearNumber;
+    }
+}
+
+QString checkedRating(const QString& text, int line, Problems& problems) {
+    const QString rating = text.trimmed();
+    if (rating.isEmpty()) {
+        return ValueRules::kNoRating;
+    }
+    if (ValueRules::ratingTexts().contains(rating)) {
+        return rating;
+    }
+    problems.add(line, QStringLiteral("rating %1 is not one of 1, 1.5, 2, ... 5; the movie "
+                                      "gets no rating")
+                           .arg(quoted(text)));
+    return ValueRules::kNoRating;
+}
+
+qint16 checkedFormat(const QString& text, int line, Problems& problems) {
+    if (const std::optional<qint16> code = mediumCode(text)) {
+        return *code;
+    }
+    const QString fallback = pictureText(formatPicture(ValueRules::kDefaultFormat));
+    problems.add(line, text.trimmed().isEmpty()
+                           ? QStringLiteral("no medium is given; the movie gets %1").arg(fallback)
+                           : QStringLiteral("medium %1 is not known; the movie gets %2")
+                                 .arg(quoted(text), fallback));
+    return ValueRules::kDefaultFormat;
+}
+
+// The movie of one record, or nothing when the row cannot be a movie.
+std::optional<ImportedMovie> movieOf(const Csv::Record& record, const std::vector<Column>& columns,
+                                     Problems& problems) {
+    std::array<std::optional<QString>, kColumns> cells;
+    const qsizetype known = std::min<qsizetype>(record.fields.size(), qsizetype(columns.size()));
+    for (qsizetype i = 0; i < known; ++i) {
+        const Column c = columns[static_cast<std::size_t>(i)];
+        if (c != kColumns) {
+            cells[c] = record.fields[i];
+        }
+    }
+    const int line = record.line;
+    if (!record.fault.isEmpty()) {
+        problems.add(line, record.fault + kAsItStands);
+    }
+    if (record.fields.size() > qsizetype(columns.size())) {
+        problems.add(line, QStringLiteral("%1 values, but the header names %2; the rest are "
+                                          "left out")
+                               .arg(record.fields.size())
+                               .arg(columns.size()));
+    }
+    const QString name = cells[kName].value_or(QString());
+    if (name.isEmpty()) {
+        problems.add(line, QStringLiteral("the name is empty; the row is left out"));
+        return std::nullopt;
+    }
+    ImportedMovie m;
+    m.line = line;
+    m.name = name;
+    m.comment = cells[kComment].value_or(QString());
+    m.year = checkedYear(cells[kYear].value_or(QString()), line, problems);
+    const QString region = cells[kRegion].value_or(QString());
+    m.region =
+        region.isEmpty() ? ValueRules::kNoRegion : withoutCommas(region, "region", line, problems);
+    const QString genre = cells[kGenre].value_or(QString());
+    m.genre =
+        genre.isEmpty() ? ValueRules::kNoGenre : withoutCommas(genre, "genre", line, problems);
+    m.rating = checkedRating(cells[kRating].value_or(QString()), line, problems);
+    m.format = checkedFormat(cells[kFormat].value_or(QString()), line, problems);
+    return m;
+}
+
+}  // namespace
+
+QStringList headers() {
+    QStringList list;
+    for (const char* h : kHeaders) {
+        list.append(QLatin1String(h));
+    }
+    return list;
+}
+
+QString mediumText(int code) {
+    return code >= 1 && code <= 8 ? pictureText(formatPicture(code)) : QString::number(code);
+}
+
+QByteArray csvImage(const MovieTable& t) {
+    QString text;
+    text.reserve(64 + t.MovieCount * 80);
+    text += kBom;
+    Csv::appendRecord(text, headers());
+    QStringList row;
+    for (int i = 1; i <= t.MovieCount; ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        row = {QString::number(i),
+               mediumText(t.MovieFormat[s]),
+               t.MovieName[s],
+               t.MovieYear[s] == ValueRules::kNoYearNumber ? QString()
+                                                           : QString::number(t.MovieYear[s]),
+               t.MovieRegion[s] == ValueRules::kNoRegion ? QString() : t.MovieRegion[s],
+               t.MovieGenre[s] == ValueRules::kNoGenre ? QString() : t.MovieGenre[s],
+               t.MovieRating[s] == ValueRules::kNoRating ? QString() : t.MovieRating[s],
+               t.MovieComment[s]};
+        Csv::appendRecord(text, row);
+    }
+    return text.toUtf8();
+}
+
+void saveCsvFile(const QString& path, const MovieTable& table) {
+    saveWholeFile(path, csvImage(table));
+}
+
+ImportPlan readImport(QByteArrayView bytes) {
+    ImportPlan plan;
+    Problems problems(plan);
+    if (bytes.size() > kMaxFileBytes) {
+        plan.usable = false;
+        problems.add(1, QStringLiteral("the file is larger than %1 MiB; nothing is imported")
+                            .arg(kMaxFileBytes / (1024 * 1024)));
+        return plan;
+    }
+    const QString text = decode(bytes);
+    const QChar separator = Csv::detectSeparator(text);
+    std::vector<Column> columns;
+    bool header = true;
+    Csv::readRecords(text, separator, [&](Csv::Record& record) {
+        if (header) {
+            header = false;
+            columns = headerColumns(record, problems);
+            if (std::find(columns.begin(), columns.end(), kName) == columns.end()) {
+                plan.usable = false;
+                problems.add(record.line, QStringLiteral("no column is called Name or Title; "
+                                                         "nothing is imported"));
+                return false;
+            }
+            return true;
+        }
+        std::optional<ImportedMovie> movie = movieOf(record, columns, problems);
+        if (movie) {
+            if (plan.movies.size() < MovieTable::kCapacity) {
+                plan.movies.append(std::move(*movie));
+            } else {
+                ++plan.moviesNotKept;
+            }
+        }
+        return true;
+    });
+    if (header) {
+        plan.usable = false;
+        problems.add(1, QStringLiteral("the file is empty; nothing is imported"));
+    }
+    return plan;
+}
+
+ImportPlan readImportFile(const QString& path) {
+    QFile file(path);
+    errno = 0;
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        throw RuntimeError(QFileInfo::exists(path) && !QFileInfo(path).isFile()
+                               ? kErrPathFileAccess
+                               : openFailureNumber(path, false, errno));
+    }
+    errno = 0;
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        throw RuntimeError(errorNumberFromErrno(errno, false));
+    }
+    return readImport(bytes);
+}
+
+int fittingCount(const MovieTable& table, int count) {
+    return std::clamp(MovieTable::kCapacity - table.MovieCount, 0, count);
+}
+
+int appendMovies(MovieTable& t, const QList<ImportedMovie>& movies) {
+    const int added = fittingCount(t, static_cast<int>(movies.size()));
+    for (int k = 0; k < added; ++k) {
+        const ImportedMovie& m = movies[k];
+        const auto s = static_cast<std::size_t>(++t.MovieCount);
+        t.MovieName[s] = m.name;
+        t.MovieYear[s] = m.year;
+        t.MovieFormat[s] = m.format;
+        t.MovieRegion[s] = m.region;
+        t.MovieRating[s] = m.rating;
+        t.MovieComment[s] = m.comment;
+        t.MovieGenre[s] = m.genre;
+        ++t.FormatCount[static_cast<std::size_t>(m.format)];
+    }
+    if (added > 0) {
+        t.DataChanged = 1;
+    }
+    return added;
+}
+
+}  // namespace MovieCsv

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class MovieTable;
+
+// The collection as a spreadsheet: one CSV file, UTF-8 with a byte order mark, a header
+// row and one row per movie. Every character of every text survives the way out and the
+// way back in; the placeholders for "not given" become empty cells and come back.
+namespace MovieCsv {
+
+// The header row, in file order.
+QStringList headers();
+
+// The medium's name in a spreadsheet: its label for codes 1 to 8, else the code itself.
+QString mediumText(int code);
+
+// The whole file for movies 1 to MovieCount.
+QByteArray csvImage(const MovieTable& table);
+
+// Writes the file the safe way (temporary file, flush, rename). Throws RuntimeError and
+// leaves an existing file as it was.
+void saveCsvFile(const QString& path, const MovieTable& table);
+
+// One movie read from a spreadsheet, checked and ready to be added.
+struct ImportedMovie {
+    QString name;
+    qint16 year = 1000;
+    qint16 format = 3;
+    QString region;
+    QString rating;
+    QString comment;
+    QString genre;
+    int line = 0;  // where its row starts in the file
+};
+
+// What a file holds for an import: the movies, and every problem with its line.
+struct ImportPlan {
+    QList<ImportedMovie> movies;
+    // Rows the reader checked but did not keep: it keeps no more than a full collection.
+    int moviesNotKept = 0;
+    QStringList problems;
+    // Problems beyond the first kShownProblems are counted, not kept.
+    int problemsNotKept = 0;
+    // False when nothing can be imported: no name column, or a file too large.
+    bool usable = true;
+};
+
+inline constexpr int kShownProblems = 1000;
+// A spreadsheet of a full collection with long comments is a few MiB; anything past this
+// is no collection, and the bound keeps the memory an import takes small.
+inline constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+
+// Reads a CSV file's bytes: UTF-8 with or without the mark, else Windows-1252; separator
+// comma or semicolon; columns matched by their header, case-insensitively. Any bytes.
+ImportPlan readImport(QByteArrayView bytes);
+
+// Reads the file (at most kMaxFileBytes of it). Throws RuntimeError when the file cannot
+// be read.
+ImportPlan readImportFile(const QString& path);
+
+// How many of `count` movies fit into the table now.
+int fittingCount(const MovieTable& table, int count);
+
+// Appends the movies that fit after the last one, counts them in FormatCount and sets
+// DataChanged when any was added. Gives how many were added.
+int appendMovies(MovieTable& table, const QList<ImportedMovie>& movies);
+
+}  // namespace MovieCsv
