@@ -13,6 +13,7 @@
 #include "model/grid_layout.h"
 #include "model/listing.h"
 #include "model/movie_table.h"
+#include "movie_tables.h"
 #include "platform/scripted_desktop.h"
 #include "platform/text_file.h"
 
@@ -49,21 +50,18 @@ void fill(MovieTable& t) {
     static const char* const ratings[] = {"-", "1", "1.5", "2", "2.5", "3", "3.5", "4", "4.5", "5"};
     static const char* const genres[] = {"_",      "Action", "Comedy",  "Drama",
                                          "Horror", "Sci-Fi", "Western", "Documentary"};
-    for (int i = 1; i <= MovieTable::kCapacity; ++i) {
-        t.MovieName[i] =
+    tables::fill(t, MovieTable::kCapacity, [](int i) {
+        return Movie{
             QStringLiteral("Movie number %1%2")
                 .arg(i)
-                .arg(i % 7 == 0 ? QStringLiteral(", the sequel") : QString(i % 23, u'x'));
-        t.MovieYear[i] = static_cast<qint16>(i % 13 == 0 ? 1000 : 1920 + i % 100);
-        t.MovieFormat[i] = static_cast<qint16>(1 + i % 8);
-        t.MovieRegion[i] = QLatin1String(regions[i % 10]);
-        t.MovieRating[i] = QLatin1String(ratings[(i / 3) % 10]);
-        t.MovieComment[i] =
-            i % 4 == 0 ? QStringLiteral("seen %1 times, with friends").arg(i % 9) : QString();
-        t.MovieGenre[i] = QLatin1String(genres[i % 8]);
-    }
-    t.MovieCount = MovieTable::kCapacity;
-    t.recountFormats();
+                .arg(i % 7 == 0 ? QStringLiteral(", the sequel") : QString(i % 23, u'x')),
+            static_cast<qint16>(i % 13 == 0 ? 1000 : 1920 + i % 100),
+            static_cast<qint16>(1 + i % 8),
+            QLatin1String(regions[i % 10]),
+            QLatin1String(ratings[(i / 3) % 10]),
+            i % 4 == 0 ? QStringLiteral("seen %1 times, with friends").arg(i % 9) : QString(),
+            QLatin1String(genres[i % 8])};
+    });
 }
 
 // The baseline of Open: the same file read whole and cut into lines and fields, each

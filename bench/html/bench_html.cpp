@@ -9,6 +9,7 @@
 #include "bench_util.h"
 #include "html_export/html_page.h"
 #include "main_window/form1.h"
+#include "movie_tables.h"
 #include "options/frm_options.h"
 #include "platform/scripted_desktop.h"
 #include "platform/text_file.h"
@@ -25,8 +26,7 @@ namespace {
 void fillTable(MovieTable& t) {
     static const char* const regions[] = {"R1", "R2", "R2&R4", "PAL", "?"};
     static const char* const ratings[] = {"-", "1", "1.5", "2", "2.5", "3", "3.5", "4", "4.5", "5"};
-    for (int i = 1; i <= MovieTable::kCapacity; ++i) {
-        const auto s = static_cast<std::size_t>(i);
+    tables::fill(t, MovieTable::kCapacity, [](int i) {
         QString name = QStringLiteral("Movie number %1 of the collection").arg(i);
         if (i % 10 == 0) {
             name += QStringLiteral(" & <friends>");
@@ -34,17 +34,14 @@ void fillTable(MovieTable& t) {
         if (i % 25 == 0) {
             name += QStringLiteral(" Am\u00e9lie \u263a");
         }
-        t.MovieName[s] = name;
-        t.MovieYear[s] = static_cast<qint16>(i % 7 == 0 ? 1000 : 1930 + i % 90);
-        t.MovieFormat[s] = static_cast<qint16>(1 + i % 8);
-        t.MovieRegion[s] = QLatin1String(regions[i % 5]);
-        t.MovieRating[s] = QLatin1String(ratings[i % 10]);
-        t.MovieComment[s] =
-            i % 3 == 0 ? QStringLiteral("-") : QStringLiteral("Seen %1 times").arg(i % 9);
-        t.MovieGenre[s] = QStringLiteral("Drama");
-        ++t.FormatCount[static_cast<std::size_t>(t.MovieFormat[s])];
-    }
-    t.MovieCount = MovieTable::kCapacity;
+        return Movie{name,
+                     static_cast<qint16>(i % 7 == 0 ? 1000 : 1930 + i % 90),
+                     static_cast<qint16>(1 + i % 8),
+                     QLatin1String(regions[i % 5]),
+                     QLatin1String(ratings[i % 10]),
+                     i % 3 == 0 ? QStringLiteral("-") : QStringLiteral("Seen %1 times").arg(i % 9),
+                     QStringLiteral("Drama")};
+    });
 }
 
 double median(std::vector<double>& ms) {

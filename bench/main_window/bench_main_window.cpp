@@ -4,6 +4,7 @@
 #include "main_window/form1.h"
 #include "model/grid_data.h"
 #include "model/listing.h"
+#include "movie_tables.h"
 #include "platform/scripted_desktop.h"
 
 #include <QApplication>
@@ -17,17 +18,15 @@ namespace {
 
 void fillTable(MovieTable& t, int n) {
     static const char* ratings[] = {"-", "1", "1.5", "2", "2.5", "3", "3.5", "4", "4.5", "5"};
-    for (int i = 1; i <= n; ++i) {
-        t.MovieName[i] = QStringLiteral("Movie title number %1").arg(i);
-        t.MovieYear[i] = static_cast<qint16>(1950 + i % 70);
-        t.MovieFormat[i] = static_cast<qint16>(1 + i % 8);
-        t.MovieRegion[i] = QStringLiteral("R%1").arg(i % 6);
-        t.MovieRating[i] = QLatin1String(ratings[i % 10]);
-        t.MovieComment[i] = QStringLiteral("comment %1").arg(i);
-        t.MovieGenre[i] = QStringLiteral("Drama");
-    }
-    t.MovieCount = static_cast<qint16>(n);
-    t.recountFormats();
+    tables::fill(t, n, [](int i) {
+        return Movie{QStringLiteral("Movie title number %1").arg(i),
+                     static_cast<qint16>(1950 + i % 70),
+                     static_cast<qint16>(1 + i % 8),
+                     QStringLiteral("R%1").arg(i % 6),
+                     QLatin1String(ratings[i % 10]),
+                     QStringLiteral("comment %1").arg(i),
+                     QStringLiteral("Drama")};
+    });
 }
 
 long peakKb() {

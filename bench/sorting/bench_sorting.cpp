@@ -3,8 +3,8 @@
 // it; the listing measured apart; sort plus listing against the 16 ms frame budget.
 
 #include "bench_util.h"
-#include "generated_tables.h"
 #include "literal_reference.h"
+#include "movie_tables.h"
 #include "table_difference.h"
 
 #include "model/grid_data.h"
@@ -97,7 +97,7 @@ int main() {
 
     auto base = std::make_unique<MovieTable>();
     QRandomGenerator rng(2026);
-    generated::fillRealistic(*base, kMovies, rng);
+    tables::fillRealistic(*base, kMovies, rng);
     auto work = std::make_unique<MovieTable>();
     auto check = std::make_unique<MovieTable>();
 

@@ -1,5 +1,6 @@
 #include "database/database_reader.h"
 
+#include "model/medium.h"
 #include "model/movie_table.h"
 #include "platform/cp1252.h"
 #include "platform/runtime_error.h"
@@ -303,24 +304,24 @@ OpenedCollection readDatabase(QByteArrayView bytes) {
         if (opened.movies.size() == static_cast<std::size_t>(MovieTable::kCapacity)) {
             throw RuntimeError(kErrSubscriptOutOfRange);
         }
-        OpenedMovie& m = opened.movies.emplace_back();
-        m.MovieFormat = in.integer();
-        m.MovieName = decode(in.field(), commaTable);
-        m.MovieYear = in.integer();
-        m.MovieRegion = texts.text(in.field());
-        m.MovieRating = texts.text(in.field());
+        Movie& m = opened.movies.emplace_back();
+        m.format = in.integer();
+        m.name = decode(in.field(), commaTable);
+        m.year = in.integer();
+        m.region = texts.text(in.field());
+        m.rating = texts.text(in.field());
         if (fields >= 6) {
             const QByteArrayView comment = in.field();
             if (!isDash(comment)) {
-                m.MovieComment = comments.text(comment);
+                m.comment = comments.text(comment);
             }
         }
         if (fields >= 7) {
             const QByteArrayView genre = in.field();
-            m.MovieGenre = isDash(genre) ? QStringLiteral("_") : texts.text(genre);
+            m.genre = isDash(genre) ? QStringLiteral("_") : texts.text(genre);
         }
-        if (m.MovieFormat >= 1 && m.MovieFormat <= 8) {
-            ++opened.FormatCount[static_cast<std::size_t>(m.MovieFormat)];
+        if (isFormatCode(m.format)) {
+            ++opened.FormatCount[static_cast<std::size_t>(m.format)];
         }
     }
     opened.valid = true;

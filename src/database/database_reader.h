@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/movie.h"
+
 #include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
@@ -16,25 +18,15 @@ inline constexpr char kHeaderVersion1[] = "kvr.database";
 inline constexpr char kHeaderVersion2[] = "kvr.database10b";
 inline constexpr char kHeaderVersion3[] = "kvr.database10b2";
 
-// One movie as read, with the adjustments of its file's version made.
-struct OpenedMovie {
-    QString MovieName;
-    qint16 MovieYear = 0;
-    qint16 MovieFormat = 0;
-    QString MovieRegion;
-    QString MovieRating;
-    QString MovieComment;
-    QString MovieGenre;
-};
-
 // A whole collection read from a file.
 struct OpenedCollection {
     // False when the first line is none of the three headers; nothing else is read then.
     bool valid = false;
     // 1, 2 or 3 for a valid file.
     int version = 0;
-    // The movies in file order: movies[0] becomes slot 1.
-    std::vector<OpenedMovie> movies;
+    // The movies in file order, with the adjustments of the file's version made: movies[0]
+    // becomes slot 1.
+    std::vector<Movie> movies;
     // The movies of each format code 1 to 8; the other slots stay 0.
     std::array<qint16, 11> FormatCount{};
 };

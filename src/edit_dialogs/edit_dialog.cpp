@@ -16,9 +16,10 @@
 using namespace DialogControls;
 
 namespace {
-// The codes of the format options, top to bottom: VHS, DVD, VCD, LD, DivX, VHS-Copy, TV,
-// other.
-constexpr std::array<qint16, 8> kFormatCodes = {3, 1, 6, 2, 5, 4, 8, 7};
+// The codes of the format options, top to bottom.
+constexpr std::array<qint16, 8> kFormatCodes = {kFormatVhs, kFormatDvd,  kFormatVcd,
+                                                kFormatLd,  kFormatDivx, kFormatVhsCopy,
+                                                kFormatTv,  kFormatOther};
 
 using OptionMember = QRadioButton* EditDialog::*;
 constexpr OptionMember kRatingMembers[] = {
@@ -59,13 +60,12 @@ void EditDialog::makeFormatOptions(QWidget* frame, const std::array<int, 8>& wid
     static const char* const kNames[] = {"optFormatVHS", "optFormatDVD",  "optFormatVCD",
                                          "optFormatLD",  "optFormatDivX", "optVHScopy",
                                          "optTV",        "optFormatOther"};
-    const QString captions[] = {QStringLiteral("VHS"),  QStringLiteral("DVD"),
-                                QStringLiteral("VCD"),  QStringLiteral("LD"),
-                                QStringLiteral("DivX"), QStringLiteral("VHS-Copy"),
-                                QStringLiteral("TV"),   otherCaption};
     for (std::size_t i = 0; i < formats_.size(); ++i) {
         const int top = 240 + 240 * static_cast<int>(i);
-        formats_[i] = option(frame, kNames[i], captions[i], {120, top, widths[i], 255});
+        const QString caption = kFormatCodes[i] == kFormatOther
+                                    ? otherCaption
+                                    : QLatin1String(mediumOf(kFormatCodes[i]).optionCaption);
+        formats_[i] = option(frame, kNames[i], caption, {120, top, widths[i], 255});
         this->*kFormatMembers[i] = formats_[i];
     }
 }

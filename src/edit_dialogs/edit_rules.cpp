@@ -1,16 +1,13 @@
 #include "edit_dialogs/edit_rules.h"
 
 #include "edit_dialogs/pick_lists.h"
+#include "model/medium.h"
 #include "model/movie_table.h"
 #include "platform/runtime_error.h"
 
 namespace EditRules {
 
 namespace {
-
-bool isFormatCode(int code) {
-    return code >= 1 && code <= 8;
-}
 
 bool isAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
@@ -115,13 +112,9 @@ void deleteMovie(MovieTable& t, int r) {
     if (isFormatCode(t.MovieFormat[r])) {
         --t.FormatCount[static_cast<std::size_t>(t.MovieFormat[r])];
     }
-    t.MovieFormat[r] = 7;
-    t.MovieRating[r].clear();
-    t.MovieYear[r] = 0;
-    t.MovieRegion[r].clear();
-    t.MovieName[r].clear();
-    t.MovieComment[r].clear();
-    t.MovieGenre[r].clear();
+    Movie cleared;
+    cleared.format = kFormatOther;
+    t.setMovie(r, cleared);
     for (int i = r; i <= t.MovieCount - 1; ++i) {
         t.copyRow(i + 1, i);
     }

@@ -12,6 +12,12 @@ class MovieTable;
 // results back.
 namespace EditRules {
 
+// The ten ratings, the placeholders and the year's conversion are the model's value rules.
+using ValueRules::convertYear;
+using ValueRules::kDefaultFormat;
+using ValueRules::kNoRating;
+using ValueRules::ratingTexts;
+
 // What the controls of a dialog hold, as text, and the codes of the chosen options.
 struct MovieEntry {
     QString name;
@@ -20,14 +26,8 @@ struct MovieEntry {
     QString genre;
     QString comment;
     QString rating;  // the caption of the chosen rating option
-    qint16 format = 3;
+    qint16 format = kDefaultFormat;
 };
-
-// The ten ratings, the placeholders and the year's conversion are the model's value rules.
-using ValueRules::convertYear;
-using ValueRules::kDefaultFormat;
-using ValueRules::kNoRating;
-using ValueRules::ratingTexts;
 
 // Modify's year: 1000 unless the text sorts strictly after "0" and strictly before "9" in
 // character-code order, else the converted text (which may throw, as convertYear).

@@ -1,6 +1,7 @@
 #include "html_export/html_page.h"
 
 #include "html_export/pad_left.h"
+#include "model/medium.h"
 #include "model/movie_table.h"
 #include "platform/cp1252.h"
 #include "platform/text_file.h"
@@ -20,21 +21,9 @@ constexpr QByteArrayView kStyle =
 constexpr QByteArrayView kTableStart =
     "<center><table width=\"95%\" border=1 cellspacing=0 cellpadding=1>";
 
-struct FormatGroup {
-    int code;
-    QByteArrayView heading;
-};
-// Page order: TV comes before Others although its code is the higher one.
-constexpr std::array<FormatGroup, 8> kGroups = {{
-    {1, "DVD"},
-    {2, "LD"},
-    {3, "VHS"},
-    {4, "VHS-Copy"},
-    {5, "Divx"},
-    {6, "VCD"},
-    {8, "TV"},
-    {7, "Others"},
-}};
+// The groups of the grouped page: TV comes before Others although its code is the higher one.
+constexpr std::array<qint16, 8> kGroupOrder = {kFormatDvd,  kFormatLd,  kFormatVhs, kFormatVhsCopy,
+                                               kFormatDivx, kFormatVcd, kFormatTv,  kFormatOther};
 
 // The most bytes one UTF-16 code unit of a table text can become: "&quot;" is 6, a lone
 // surrogate "&#xD800;" 8, a surrogate pair "&#x10FFFF;" 10 for its two units.
@@ -195,21 +184,21 @@ void bracketed(PageWriter& p, const QString& text, QByteArrayView close) {
 
 void writeGroupedBody(PageWriter& p, const MovieTable& t, const HtmlOptions& o) {
     p.line(kTableStart);
-    for (const FormatGroup& group : kGroups) {
-        if (t.FormatCount[static_cast<std::size_t>(group.code)] <= 0) {
+    for (const qint16 code : kGroupOrder) {
+        if (t.FormatCount[static_cast<std::size_t>(code)] <= 0) {
             continue;
         }
-        if (group.code == 1) {
+        if (code == kFormatDvd) {
             p.line("<hr>");
         } else {
             p.line(" <br><hr>");
         }
-        p.line(group.heading);
+        p.line(QByteArrayView(mediumOf(code).pageHeading));
         p.line("<hr><br>");
         int listed = 0;
         for (int i = 1; i <= t.MovieCount; ++i) {
             const auto s = static_cast<std::size_t>(i);
-            if (t.MovieFormat[s] != group.code) {
+            if (t.MovieFormat[s] != code) {
                 continue;
             }
             p.text("<b>");

@@ -5,6 +5,7 @@
 #include "main_window/msflexgrid.h"
 #include "model/grid_data.h"
 #include "model/grid_layout.h"
+#include "model/medium.h"
 #include "options/frm_options.h"
 #include "options/options_file.h"
 #include "platform/desktop.h"
@@ -107,14 +108,17 @@ void Form1::buildMenus() {
 
     mnuRemove = menuBar()->addMenu(QStringLiteral("Remove"));
     mnuRemove->setObjectName(QStringLiteral("mnuRemove"));
-    mnuRemDVD = action(mnuRemove, QStringLiteral("Remove all DVDs"), "mnuRemDVD");
-    mnuRemLD = action(mnuRemove, QStringLiteral("Remove all LDs"), "mnuRemLD");
-    mnuRemVHS = action(mnuRemove, QStringLiteral("Remove all VHSs"), "mnuRemVHS");
-    mnuRemVHSC = action(mnuRemove, QStringLiteral("Remove all VHSCs"), "mnuRemVHSC");
-    mnuRemDIVX = action(mnuRemove, QStringLiteral("Remove all DIVXs"), "mnuRemDIVX");
-    mnuRemVCD = action(mnuRemove, QStringLiteral("Remove all VCDs"), "mnuRemVCD");
-    mnuRemTV = action(mnuRemove, QStringLiteral("Remove all TVs"), "mnuRemTV");
-    mnuRemOTHER = action(mnuRemove, QStringLiteral("Remove all OTHERs"), "mnuRemOTHER");
+    auto removeItem = [this, &action](qint16 code, const char* name) {
+        return action(mnuRemove, QLatin1String(mediumOf(code).removeCaption), name);
+    };
+    mnuRemDVD = removeItem(kFormatDvd, "mnuRemDVD");
+    mnuRemLD = removeItem(kFormatLd, "mnuRemLD");
+    mnuRemVHS = removeItem(kFormatVhs, "mnuRemVHS");
+    mnuRemVHSC = removeItem(kFormatVhsCopy, "mnuRemVHSC");
+    mnuRemDIVX = removeItem(kFormatDivx, "mnuRemDIVX");
+    mnuRemVCD = removeItem(kFormatVcd, "mnuRemVCD");
+    mnuRemTV = removeItem(kFormatTv, "mnuRemTV");
+    mnuRemOTHER = removeItem(kFormatOther, "mnuRemOTHER");
 
     mnuAboutmenu = menuBar()->addMenu(QStringLiteral("About"));
     mnuAboutmenu->setObjectName(QStringLiteral("mnuAboutmenu"));
@@ -149,14 +153,14 @@ void Form1::buildControls() {
         l->setObjectName(QLatin1String(name));
         return l;
     };
-    Label1 = caption(QStringLiteral("DVDs:"), "Label1");
-    Label2 = caption(QStringLiteral("LDs"), "Label2");
-    Label3 = caption(QStringLiteral("VHSs:"), "Label3");
-    Label4 = caption(QStringLiteral("VHSCs:"), "Label4");
-    Label5 = caption(QStringLiteral("DivXs:"), "Label5");
-    Label6 = caption(QStringLiteral("VCDs:"), "Label6");
-    Label8 = caption(QStringLiteral("TVs:"), "Label8");
-    Label7 = caption(QStringLiteral("Other:"), "Label7");
+    Label1 = caption(QLatin1String(mediumOf(kFormatDvd).counterCaption), "Label1");
+    Label2 = caption(QLatin1String(mediumOf(kFormatLd).counterCaption), "Label2");
+    Label3 = caption(QLatin1String(mediumOf(kFormatVhs).counterCaption), "Label3");
+    Label4 = caption(QLatin1String(mediumOf(kFormatVhsCopy).counterCaption), "Label4");
+    Label5 = caption(QLatin1String(mediumOf(kFormatDivx).counterCaption), "Label5");
+    Label6 = caption(QLatin1String(mediumOf(kFormatVcd).counterCaption), "Label6");
+    Label8 = caption(QLatin1String(mediumOf(kFormatTv).counterCaption), "Label8");
+    Label7 = caption(QLatin1String(mediumOf(kFormatOther).counterCaption), "Label7");
     Label9 = caption(QStringLiteral("Total:"), "Label9");
 
     auto counter = [this](const char* name) {

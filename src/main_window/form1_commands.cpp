@@ -2,6 +2,7 @@
 
 #include "model/collection_commands.h"
 #include "model/grid_data.h"
+#include "model/medium.h"
 #include "model/sorting.h"
 #include "options/frm_options.h"
 #include "platform/desktop.h"
@@ -69,28 +70,28 @@ void Form1::RemoveAll() {
 }
 
 void Form1::mnuRemDVD_Click() {
-    removeFormat(*this, 1);
+    removeFormat(*this, kFormatDvd);
 }
 void Form1::mnuRemLD_Click() {
-    removeFormat(*this, 2);
+    removeFormat(*this, kFormatLd);
 }
 void Form1::mnuRemVHS_Click() {
-    removeFormat(*this, 3);
+    removeFormat(*this, kFormatVhs);
 }
 void Form1::mnuRemVHSC_Click() {
-    removeFormat(*this, 4);
+    removeFormat(*this, kFormatVhsCopy);
 }
 void Form1::mnuRemDIVX_Click() {
-    removeFormat(*this, 5);
+    removeFormat(*this, kFormatDivx);
 }
 void Form1::mnuRemVCD_Click() {
-    removeFormat(*this, 6);
+    removeFormat(*this, kFormatVcd);
 }
 void Form1::mnuRemTV_Click() {
-    removeFormat(*this, 8);
+    removeFormat(*this, kFormatTv);
 }
 void Form1::mnuRemOTHER_Click() {
-    removeFormat(*this, 7);
+    removeFormat(*this, kFormatOther);
 }
 
 // On Yes the program's end is up to Save As: it ends the program after writing the file

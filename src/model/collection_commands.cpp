@@ -8,9 +8,7 @@ void newCollection(MovieTable& table) {
     for (int i = 1; i <= table.MovieCount; ++i) {
         table.clearSlot(i);
     }
-    for (int code = 1; code <= 8; ++code) {
-        table.FormatCount[static_cast<std::size_t>(code)] = 0;
-    }
+    table.clearFormatCounts();
     table.MovieCount = 0;
 }
 

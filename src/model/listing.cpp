@@ -1,6 +1,7 @@
 #include "model/listing.h"
 
 #include "model/grid_data.h"
+#include "model/medium.h"
 #include "model/movie_table.h"
 #include "platform/runtime_error.h"
 
@@ -82,10 +83,10 @@ ListingCounters listMovies(MovieTable& table, GridData& grid, const ListingFlags
     }
 
     ListingCounters counters{};
-    for (int code = 1; code <= 8; ++code) {
-        counters[static_cast<std::size_t>(code - 1)] =
-            table.FormatCount[static_cast<std::size_t>(code)];
+    for (const Medium& m : kMedia) {
+        counters[static_cast<std::size_t>(m.code - kFirstFormatCode)] =
+            table.FormatCount[static_cast<std::size_t>(m.code)];
     }
-    counters[8] = count;
+    counters[kMedia.size()] = count;
     return counters;
 }

@@ -1,5 +1,7 @@
 #include "model/movie_table.h"
 
+#include "model/medium.h"
+
 #include <utility>
 
 MovieTable::MovieTable()
@@ -10,6 +12,31 @@ MovieTable::MovieTable()
       MovieRating(kSlots),
       MovieComment(kSlots),
       MovieGenre(kSlots) {}
+
+Movie MovieTable::movie(int i) const {
+    return {MovieName[i],   MovieYear[i],    MovieFormat[i], MovieRegion[i],
+            MovieRating[i], MovieComment[i], MovieGenre[i]};
+}
+
+void MovieTable::setMovie(int i, const Movie& movie) {
+    MovieName[i] = movie.name;
+    MovieYear[i] = movie.year;
+    MovieFormat[i] = movie.format;
+    MovieRegion[i] = movie.region;
+    MovieRating[i] = movie.rating;
+    MovieComment[i] = movie.comment;
+    MovieGenre[i] = movie.genre;
+}
+
+void MovieTable::setMovie(int i, Movie&& movie) {
+    MovieName[i] = std::move(movie.name);
+    MovieYear[i] = movie.year;
+    MovieFormat[i] = movie.format;
+    MovieRegion[i] = std::move(movie.region);
+    MovieRating[i] = std::move(movie.rating);
+    MovieComment[i] = std::move(movie.comment);
+    MovieGenre[i] = std::move(movie.genre);
+}
 
 void MovieTable::clearSlot(int i) {
     MovieName[i].clear();
@@ -32,23 +59,21 @@ void MovieTable::swapRows(int a, int b) {
 }
 
 void MovieTable::copyRow(int from, int to) {
-    MovieName[to] = MovieName[from];
-    MovieYear[to] = MovieYear[from];
-    MovieFormat[to] = MovieFormat[from];
-    MovieRegion[to] = MovieRegion[from];
-    MovieRating[to] = MovieRating[from];
-    MovieComment[to] = MovieComment[from];
-    MovieGenre[to] = MovieGenre[from];
+    setMovie(to, movie(from));
 }
 
 void MovieTable::recountFormats() {
-    for (int code = 1; code <= 8; ++code) {
-        FormatCount[code] = 0;
-    }
+    clearFormatCounts();
     for (int i = 1; i <= MovieCount; ++i) {
         const int code = MovieFormat[i];
-        if (code >= 1 && code <= 8) {
-            ++FormatCount[code];
+        if (isFormatCode(code)) {
+            ++FormatCount[static_cast<std::size_t>(code)];
         }
+    }
+}
+
+void MovieTable::clearFormatCounts() {
+    for (const Medium& m : kMedia) {
+        FormatCount[static_cast<std::size_t>(m.code)] = 0;
     }
 }

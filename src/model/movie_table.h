@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/movie.h"
+
 #include <QString>
 #include <array>
 #include <vector>
@@ -32,6 +34,11 @@ public:
     qint16 WidthExtra = 0;
     qint16 NameColBase = 0;
 
+    // The seven columns of slot i as one value, and back.
+    Movie movie(int i) const;
+    void setMovie(int i, const Movie& movie);
+    void setMovie(int i, Movie&& movie);
+
     // Empty strings and zeros in every column of slot i.
     void clearSlot(int i);
     // Exchanges every column of rows a and b.
@@ -40,4 +47,6 @@ public:
     void copyRow(int from, int to);
     // The FormatCount slots of codes 1 to 8 recomputed from movies 1 to MovieCount.
     void recountFormats();
+    // The FormatCount slots of codes 1 to 8 set to 0; the others keep their values.
+    void clearFormatCounts();
 };

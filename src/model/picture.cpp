@@ -1,5 +1,7 @@
 #include "model/picture.h"
 
+#include "model/medium.h"
+
 #include <array>
 
 namespace {
@@ -22,19 +24,13 @@ constexpr std::array<RatingPicture, 10> kRatings = {{
     {"5", Picture::Star5},
 }};
 
-constexpr std::array<const char*, 8> kMedia = {"DVD",  "LD",  "VHS",   "VHS copy",
-                                               "DivX", "VCD", "other", "TV"};
-
 }  // namespace
 
 Picture formatPicture(int code) {
-    if (code < 1) {
+    if (code < kFirstFormatCode) {
         return Picture::None;
     }
-    if (code > 8) {
-        return Picture::Format7;
-    }
-    return static_cast<Picture>(static_cast<int>(Picture::Format1) + code - 1);
+    return mediumOf(code > kLastFormatCode ? kFormatOther : code).picture;
 }
 
 Picture ratingPicture(QStringView rating) {
@@ -65,8 +61,8 @@ QString pictureText(Picture picture) {
         return QString();
     }
     if (!isStarPicture(picture)) {
-        return QLatin1String(
-            kMedia[static_cast<int>(picture) - static_cast<int>(Picture::Format1)]);
+        const int code = static_cast<int>(picture) - static_cast<int>(Picture::Format1) + 1;
+        return QLatin1String(mediumOf(code).spokenName);
     }
     if (picture == Picture::Star0) {
         return QStringLiteral("unrated");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/medium.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +18,7 @@ inline const QString kNoRegion = QStringLiteral("?");
 inline const QString kNoGenre = QStringLiteral("_");
 inline const QString kNoRating = QStringLiteral("-");
 // The format the dialogs choose when a slot's code names none of the eight options: VHS.
-inline constexpr qint16 kDefaultFormat = 3;
+inline constexpr qint16 kDefaultFormat = kFormatVhs;
 
 // The ten rating captions, as stored in MovieRating; "-" is no rating.
 QStringList ratingTexts();

@@ -21,10 +21,7 @@ inline QString tableDifference(const MovieTable& a, const MovieTable& b, int upT
             .arg(b.SortPick);
     }
     for (int i = 0; i <= upTo; ++i) {
-        if (a.MovieName[i] != b.MovieName[i] || a.MovieYear[i] != b.MovieYear[i] ||
-            a.MovieFormat[i] != b.MovieFormat[i] || a.MovieRegion[i] != b.MovieRegion[i] ||
-            a.MovieRating[i] != b.MovieRating[i] || a.MovieComment[i] != b.MovieComment[i] ||
-            a.MovieGenre[i] != b.MovieGenre[i]) {
+        if (a.movie(i) != b.movie(i)) {
             return QStringLiteral("slot %1: \"%2\" %3 (code %4) against \"%5\" %6 (code %7)")
                 .arg(i)
                 .arg(a.MovieName[i], a.MovieComment[i])

@@ -1,5 +1,5 @@
-#include "generated_tables.h"
 #include "literal_reference.h"
+#include "movie_tables.h"
 #include "table_difference.h"
 
 #include "model/collection_commands.h"
@@ -20,7 +20,7 @@ private Q_SLOTS:
 void TestCollectionCommands::newClearsRowsAndCounters() {
     auto t = std::make_unique<MovieTable>();
     QRandomGenerator rng(7);
-    generated::fillRealistic(*t, 30, rng);
+    tables::fillRealistic(*t, 30, rng);
     t->MovieName[31] = QStringLiteral("leftover");
     t->FormatCount[9] = 4;
     t->FormatCount[10] = 2;
@@ -55,7 +55,7 @@ void TestCollectionCommands::removeAllMatchesTheLiteralProcedure() {
         QRandomGenerator rng(seed);
         const int n = static_cast<int>(rng.bounded(60U));
         *fast = MovieTable();
-        generated::fillWithTies(*fast, n, rng);
+        tables::fillWithTies(*fast, n, rng);
         for (int i = 1; i <= n; ++i) {
             if (fast->MovieFormat[i] == 10) {
                 fast->MovieFormat[i] = 3;

@@ -1,5 +1,5 @@
-#include "generated_tables.h"
 #include "literal_reference.h"
+#include "movie_tables.h"
 #include "table_difference.h"
 
 #include "model/movie_table.h"
@@ -88,7 +88,7 @@ void TestSorting::sameOrderAsTheSelectionSort() {
         const int n = seed % 50 == 0 ? 500 + static_cast<int>(rng.bounded(300U))
                                      : static_cast<int>(rng.bounded(90U));
         *fast = MovieTable();
-        generated::fillWithTies(*fast, n, rng);
+        tables::fillWithTies(*fast, n, rng);
         fast->DataChanged = static_cast<qint16>(seed % 2);
         *reference = *fast;
 
@@ -167,7 +167,7 @@ void TestSorting::sortingTwiceIsSortingOnce() {
         for (quint32 seed = 1; seed <= 40; ++seed) {
             QRandomGenerator rng(seed);
             *once = MovieTable();
-            generated::fillWithTies(*once, 60, rng);
+            tables::fillWithTies(*once, 60, rng);
             sortMovies(*once, key);
             *twice = *once;
             sortMovies(*twice, key);

@@ -9,6 +9,7 @@
 #include "model/grid_data.h"
 #include "model/grid_layout.h"
 #include "model/movie_table.h"
+#include "movie_tables.h"
 #include "platform/cp1252.h"
 #include "platform/runtime_error.h"
 #include "platform/text_writer.h"
@@ -51,35 +52,20 @@ QByteArray fixture(const char* name) {
     return file.readAll();
 }
 
-struct Movie {
-    int format;
-    QString name;
-    int year;
-    QString region;
-    QString rating;
-    QString comment;
-    QString genre;
-};
-
-void put(MovieTable& t, const Movie& m) {
-    const int i = ++t.MovieCount;
-    t.MovieFormat[i] = static_cast<qint16>(m.format);
-    t.MovieName[i] = m.name;
-    t.MovieYear[i] = static_cast<qint16>(m.year);
-    t.MovieRegion[i] = m.region;
-    t.MovieRating[i] = m.rating;
-    t.MovieComment[i] = m.comment;
-    t.MovieGenre[i] = m.genre;
+// A movie given in the order of a record's fields.
+Movie record(int format, const QString& name, int year, const QString& region,
+             const QString& rating, const QString& comment, const QString& genre) {
+    return {name, static_cast<qint16>(year), static_cast<qint16>(format), region, rating, comment,
+            genre};
 }
 
 // One line per movie, "format|name|year|region|rating|comment|genre", control characters
 // spelt out so failures read well.
 QString dump(const OpenedCollection& c) {
     QStringList lines;
-    for (const OpenedMovie& m : c.movies) {
-        lines.append(QStringList{QString::number(m.MovieFormat), m.MovieName,
-                                 QString::number(m.MovieYear), m.MovieRegion, m.MovieRating,
-                                 m.MovieComment, m.MovieGenre}
+    for (const Movie& m : c.movies) {
+        lines.append(QStringList{QString::number(m.format), m.name, QString::number(m.year),
+                                 m.region, m.rating, m.comment, m.genre}
                          .join(QLatin1Char('|')));
     }
     return lines.join(QLatin1Char('\n')).replace(QLatin1Char('\t'), QLatin1String("<TAB>"));
@@ -191,35 +177,37 @@ int random16(QRandomGenerator& rng) {
                                : rng.bounded(-32768, 32768);
 }
 
-void compareMovies(const OpenedMovie& got, const Movie& want, int i) {
+void compareMovies(const Movie& got, const Movie& want, int i) {
     const QByteArray where = QByteArray::number(i);
-    QVERIFY2(got.MovieFormat == want.format, where);
-    QVERIFY2(got.MovieName == want.name,
-             where + ": " + got.MovieName.toUtf8() + " / " + want.name.toUtf8());
-    QVERIFY2(got.MovieYear == want.year, where);
-    QVERIFY2(got.MovieRegion == want.region, where);
-    QVERIFY2(got.MovieRating == want.rating, where);
-    QVERIFY2(got.MovieComment == want.comment,
-             where + ": " + got.MovieComment.toUtf8() + " / " + want.comment.toUtf8());
-    QVERIFY2(got.MovieGenre == want.genre,
-             where + ": " + got.MovieGenre.toUtf8() + " / " + want.genre.toUtf8());
+    QVERIFY2(got.format == want.format, where);
+    QVERIFY2(got.name == want.name, where + ": " + got.name.toUtf8() + " / " + want.name.toUtf8());
+    QVERIFY2(got.year == want.year, where);
+    QVERIFY2(got.region == want.region, where);
+    QVERIFY2(got.rating == want.rating, where);
+    QVERIFY2(got.comment == want.comment,
+             where + ": " + got.comment.toUtf8() + " / " + want.comment.toUtf8());
+    QVERIFY2(got.genre == want.genre,
+             where + ": " + got.genre.toUtf8() + " / " + want.genre.toUtf8());
 }
 
 // The table of tests/data/db_saved_edge_values.kvr.
 void putEdgeValues(MovieTable& t) {
-    put(t, {1, QStringLiteral("Dogs, Cats"), 1979, QStringLiteral("R2"), QStringLiteral("4"),
-            QString(), QStringLiteral("Sci-Fi")});
-    put(t, {8, QStringLiteral("A_B, C"), -5, QStringLiteral("R2,R4"), QStringLiteral("4,5"),
-            QStringLiteral(" "), QString()});
-    put(t, {-32768, QStringLiteral("Fourteen chars"), 32767, QString(), QString(),
-            QStringLiteral("line\r\nbreak"), QStringLiteral("   ")});
-    put(t, {0, QStringLiteral("A very long title that runs on"), 0, QStringLiteral("?"),
-            QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("Drama\rX")});
-    put(t, {7, QStringLiteral("\tTab \"quoted\""), 1000, QStringLiteral("\u00dc"),
-            QStringLiteral("5"), QStringLiteral("\"quoted\""), QStringLiteral("Com\u00e9die")});
-    put(t, {2, QStringLiteral("Am\u00e9lie \u20ac \u263a"), 2001, QStringLiteral("R2"),
-            QStringLiteral("3.5"), QStringLiteral("na\u00efve \u2030 \U0001F600") + QChar(0xD800),
-            QStringLiteral("\u0081\u008d\u008f\u0090\u009d")});
+    tables::append(t, record(1, QStringLiteral("Dogs, Cats"), 1979, QStringLiteral("R2"),
+                             QStringLiteral("4"), QString(), QStringLiteral("Sci-Fi")));
+    tables::append(t, record(8, QStringLiteral("A_B, C"), -5, QStringLiteral("R2,R4"),
+                             QStringLiteral("4,5"), QStringLiteral(" "), QString()));
+    tables::append(t, record(-32768, QStringLiteral("Fourteen chars"), 32767, QString(), QString(),
+                             QStringLiteral("line\r\nbreak"), QStringLiteral("   ")));
+    tables::append(
+        t, record(0, QStringLiteral("A very long title that runs on"), 0, QStringLiteral("?"),
+                  QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("Drama\rX")));
+    tables::append(t, record(7, QStringLiteral("\tTab \"quoted\""), 1000, QStringLiteral("\u00dc"),
+                             QStringLiteral("5"), QStringLiteral("\"quoted\""),
+                             QStringLiteral("Com\u00e9die")));
+    tables::append(t, record(2, QStringLiteral("Am\u00e9lie \u20ac \u263a"), 2001,
+                             QStringLiteral("R2"), QStringLiteral("3.5"),
+                             QStringLiteral("na\u00efve \u2030 \U0001F600") + QChar(0xD800),
+                             QStringLiteral("\u0081\u008d\u008f\u0090\u009d")));
 }
 
 }  // namespace
@@ -232,8 +220,8 @@ private Q_SLOTS:
 
     void workedExampleLine() {
         MovieTable t;
-        put(t, {1, QStringLiteral("Dogs, Cats"), 1979, QStringLiteral("R2"), QStringLiteral("4"),
-                QString(), QStringLiteral("Sci-Fi")});
+        tables::append(t, record(1, QStringLiteral("Dogs, Cats"), 1979, QStringLiteral("R2"),
+                                 QStringLiteral("4"), QString(), QStringLiteral("Sci-Fi")));
         const DatabaseImage image = databaseImage(t);
         QCOMPARE(image.bytes, fixture("db_worked_example.kvr"));
         QVERIFY(!image.lossy);
@@ -280,8 +268,9 @@ private Q_SLOTS:
         QFETCH(bool, lossy);
         for (int field = 0; field < 5; ++field) {
             MovieTable t;
-            put(t, {1, QStringLiteral("n"), 2000, QStringLiteral("R2"), QStringLiteral("4"),
-                    QStringLiteral("c"), QStringLiteral("g")});
+            tables::append(
+                t, record(1, QStringLiteral("n"), 2000, QStringLiteral("R2"), QStringLiteral("4"),
+                          QStringLiteral("c"), QStringLiteral("g")));
             QString* fields[] = {&t.MovieName[1], &t.MovieRegion[1], &t.MovieRating[1],
                                  &t.MovieComment[1], &t.MovieGenre[1]};
             *fields[field] = QStringLiteral("x") + text;
@@ -297,10 +286,10 @@ private Q_SLOTS:
     void savedExchangesOnTheTable() {
         MovieTable t;
         putEdgeValues(t);
-        put(t, {1, QStringLiteral("x"), 1, QString(), QString(), QStringLiteral("a_b, c"),
-                QStringLiteral("_")});
-        put(t, {1, QStringLiteral("x"), 1, QString(), QString(), QStringLiteral("  "),
-                QStringLiteral(" -")});
+        tables::append(t, record(1, QStringLiteral("x"), 1, QString(), QString(),
+                                 QStringLiteral("a_b, c"), QStringLiteral("_")));
+        tables::append(t, record(1, QStringLiteral("x"), 1, QString(), QString(),
+                                 QStringLiteral("  "), QStringLiteral(" -")));
         t.DataChanged = 1;
         applySavedExchanges(t);
         QCOMPARE(t.MovieName[1], QStringLiteral("Dogs, Cats"));
@@ -558,7 +547,7 @@ private Q_SLOTS:
         OpenedCollection c;
         QCOMPARE(readError(kH3 + "1," + name + ",2000,R2,4,c,g\r\n2,b,1,r,4,c,g", &c), 0);
         QCOMPARE(c.movies.size(), std::size_t(2));
-        QCOMPARE(c.movies[0].MovieName.size(), name.size());
+        QCOMPARE(c.movies[0].name.size(), name.size());
         // A header line of megabytes is simply not a header.
         QVERIFY(!readDatabase(QByteArrayView(QByteArray(4 * 1024 * 1024, 'k') + "\r\n")).valid);
         // Megabytes of blanks and line ends after the header: no record.
@@ -638,9 +627,15 @@ private Q_SLOTS:
         std::vector<Movie> movies;
         const int count = 1 + rng.bounded(400);
         for (int i = 0; i < count; ++i) {
-            Movie m{random16(rng),   randomText(rng), random16(rng),  randomText(rng),
-                    randomText(rng), randomText(rng), randomText(rng)};
-            put(t, m);
+            // Drawn in the order of a record's fields.
+            const int format = random16(rng);
+            const QString name = randomText(rng);
+            const int year = random16(rng);
+            const QString region = randomText(rng);
+            const QString rating = randomText(rng);
+            const QString comment = randomText(rng);
+            const Movie m = record(format, name, year, region, rating, comment, randomText(rng));
+            tables::append(t, m);
             movies.push_back(m);
         }
         const DatabaseImage image = databaseImage(t);
@@ -668,14 +663,14 @@ private Q_SLOTS:
     void roundTripFullTable() {
         MovieTable t;
         for (int i = 0; i < MovieTable::kCapacity; ++i) {
-            put(t, {i % 11, QStringLiteral("Movie, number_%1").arg(i), 1900 + i % 200,
-                    QStringLiteral("R2"), QStringLiteral("4.5"),
-                    i % 3 == 0 ? QString() : QStringLiteral("c"),
-                    i % 2 == 0 ? QStringLiteral("_") : QStringLiteral("Drama")});
+            tables::append(t, record(i % 11, QStringLiteral("Movie, number_%1").arg(i),
+                                     1900 + i % 200, QStringLiteral("R2"), QStringLiteral("4.5"),
+                                     i % 3 == 0 ? QString() : QStringLiteral("c"),
+                                     i % 2 == 0 ? QStringLiteral("_") : QStringLiteral("Drama")));
         }
         const OpenedCollection c = readDatabase(QByteArrayView(databaseImage(t).bytes));
         QCOMPARE(c.movies.size(), std::size_t(10000));
-        QCOMPARE(c.movies[9999].MovieName, QStringLiteral("Movie, number,9999"));
+        QCOMPARE(c.movies[9999].name, QStringLiteral("Movie, number,9999"));
     }
 
     // --- Replacing the table
@@ -683,8 +678,9 @@ private Q_SLOTS:
     void replaceTableClearsTheOldCollection() {
         MovieTable t;
         for (int i = 0; i < 5; ++i) {
-            put(t, {3, QStringLiteral("old"), 1999, QStringLiteral("R2"), QStringLiteral("4"),
-                    QStringLiteral("c"), QStringLiteral("g")});
+            tables::append(
+                t, record(3, QStringLiteral("old"), 1999, QStringLiteral("R2"), QStringLiteral("4"),
+                          QStringLiteral("c"), QStringLiteral("g")));
         }
         t.MovieName[7] = QStringLiteral("leftover above MovieCount");
         t.FormatCount = {4, 1, 2, 5, 0, 0, 0, 0, 0, 9, 10};

@@ -338,13 +338,8 @@ void TstEditRules::recordView() {
     QFETCH(QStringList, shown);
     QFETCH(int, shownFormat);
     MovieTable t;
-    t.MovieName[4] = QStringLiteral("Name");
-    t.MovieYear[4] = static_cast<qint16>(year);
-    t.MovieFormat[4] = static_cast<qint16>(format);
-    t.MovieRegion[4] = region;
-    t.MovieRating[4] = rating;
-    t.MovieComment[4] = comment;
-    t.MovieGenre[4] = genre;
+    t.setMovie(4, {QStringLiteral("Name"), static_cast<qint16>(year), static_cast<qint16>(format),
+                   region, rating, comment, genre});
     const RecordView v = EditRules::recordView(t, 4);
     QCOMPARE(v.name, u"Name");
     QCOMPARE((QStringList{v.year, v.region, v.rating, v.comment, v.genre}), shown);

@@ -5,6 +5,7 @@
 #include "platform/runtime_error.h"
 
 #include "failing_device.h"
+#include "movie_tables.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -24,19 +25,8 @@ QByteArray readFixture(const QString& name) {
 
 int add(MovieTable& t, const QString& name, int year, int format, const QString& region,
         const QString& rating, const QString& comment) {
-    const int i = ++t.MovieCount;
-    const auto s = static_cast<std::size_t>(i);
-    t.MovieName[s] = name;
-    t.MovieYear[s] = static_cast<qint16>(year);
-    t.MovieFormat[s] = static_cast<qint16>(format);
-    t.MovieRegion[s] = region;
-    t.MovieRating[s] = rating;
-    t.MovieComment[s] = comment;
-    t.MovieGenre[s] = QStringLiteral("Western");
-    if (format >= 0 && format <= 10) {
-        ++t.FormatCount[static_cast<std::size_t>(format)];
-    }
-    return i;
+    return tables::append(t, {name, static_cast<qint16>(year), static_cast<qint16>(format), region,
+                              rating, comment, QStringLiteral("Western")});
 }
 
 MovieTable fixtureTable() {

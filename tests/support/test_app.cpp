@@ -1,6 +1,7 @@
 #include "test_app.h"
 
 #include "model/grid_data.h"
+#include "movie_tables.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,19 +30,8 @@ TestApp::~TestApp() {
 
 int TestApp::addMovie(const QString& name, int year, int format, const QString& region,
                       const QString& rating, const QString& comment, const QString& genre) {
-    MovieTable& t = table();
-    const int i = ++t.MovieCount;
-    t.MovieName[i] = name;
-    t.MovieYear[i] = static_cast<qint16>(year);
-    t.MovieFormat[i] = static_cast<qint16>(format);
-    t.MovieRegion[i] = region;
-    t.MovieRating[i] = rating;
-    t.MovieComment[i] = comment;
-    t.MovieGenre[i] = genre;
-    if (format >= 1 && format <= 8) {
-        ++t.FormatCount[static_cast<std::size_t>(format)];
-    }
-    return i;
+    return tables::append(table(), {name, static_cast<qint16>(year), static_cast<qint16>(format),
+                                    region, rating, comment, genre});
 }
 
 void TestApp::list() {

@@ -1,13 +1,35 @@
 #pragma once
 
-// Movie tables for the sort and removal properties and the sorting benchmark.
+// Movie tables for tests and benchmarks: one movie at a time, or whole generated tables.
 
+#include "model/medium.h"
 #include "model/movie_table.h"
 
 #include <QRandomGenerator>
 #include <QStringList>
 
-namespace generated {
+namespace tables {
+
+// Puts a movie after the last one and counts it in FormatCount when its code is a
+// medium's, as the program counts; returns its slot.
+inline int append(MovieTable& t, const Movie& m) {
+    const int i = ++t.MovieCount;
+    t.setMovie(i, m);
+    if (isFormatCode(m.format)) {
+        ++t.FormatCount[static_cast<std::size_t>(m.format)];
+    }
+    return i;
+}
+
+// Puts n generated movies into slots 1 to n, made by `movieAt(i)`, and counts the formats.
+template <typename MovieAt>
+void fill(MovieTable& t, int n, MovieAt movieAt) {
+    t.MovieCount = static_cast<qint16>(n);
+    for (int i = 1; i <= n; ++i) {
+        t.setMovie(i, movieAt(i));
+    }
+    t.recountFormats();
+}
 
 template <typename T>
 const T& pick(QRandomGenerator& rng, const QList<T>& values) {
@@ -59,17 +81,12 @@ inline void fillWithTies(MovieTable& t, int n, QRandomGenerator& rng) {
     const QStringList s1 = narrowAll ? narrow(ratings) : ratings;
     const QStringList g1 = narrowAll ? narrow(genres) : genres;
 
-    t.MovieCount = static_cast<qint16>(n);
-    for (int i = 1; i <= n; ++i) {
-        t.MovieName[i] = pick(rng, n1);
-        t.MovieYear[i] = pick(rng, y1);
-        t.MovieFormat[i] = pick(rng, f1);
-        t.MovieRegion[i] = pick(rng, r1);
-        t.MovieRating[i] = pick(rng, s1);
-        t.MovieComment[i] = QLatin1Char('#') + QString::number(i);
-        t.MovieGenre[i] = pick(rng, g1);
-    }
-    t.recountFormats();
+    // Braced initialisers run in order, so the generator is asked column by column.
+    fill(t, n, [&](int i) {
+        return Movie{pick(rng, n1), pick(rng, y1), pick(rng, f1),
+                     pick(rng, r1), pick(rng, s1), QLatin1Char('#') + QString::number(i),
+                     pick(rng, g1)};
+    });
 }
 
 // n movies as a real collection holds them: titles of one to four words, the years, regions,
@@ -106,23 +123,21 @@ inline void fillRealistic(MovieTable& t, int n, QRandomGenerator& rng) {
         QStringLiteral("Drama"),     QStringLiteral("Horror"),    QStringLiteral("Sci-Fi"),
         QStringLiteral("Thriller"),  QStringLiteral("War"),       QStringLiteral("Western")};
 
-    t.MovieCount = static_cast<qint16>(n);
-    for (int i = 1; i <= n; ++i) {
+    fill(t, n, [&](int) {
         QStringList title;
         const int count = 1 + static_cast<int>(rng.bounded(4U));
         for (int w = 0; w < count; ++w) {
             title.append(pick(rng, words));
         }
-        t.MovieName[i] = title.join(QLatin1Char(' '));
-        t.MovieYear[i] =
-            rng.bounded(10U) == 0 ? qint16(1000) : static_cast<qint16>(1920 + rng.bounded(105U));
-        t.MovieFormat[i] = static_cast<qint16>(1 + rng.bounded(8U));
-        t.MovieRegion[i] = pick(rng, regions);
-        t.MovieRating[i] = pick(rng, ratings);
-        t.MovieComment[i] = rng.bounded(3U) == 0 ? QStringLiteral("Director's cut") : QString();
-        t.MovieGenre[i] = pick(rng, genres);
-    }
-    t.recountFormats();
+        return Movie{
+            title.join(QLatin1Char(' ')),
+            rng.bounded(10U) == 0 ? qint16(1000) : static_cast<qint16>(1920 + rng.bounded(105U)),
+            static_cast<qint16>(1 + rng.bounded(8U)),
+            pick(rng, regions),
+            pick(rng, ratings),
+            rng.bounded(3U) == 0 ? QStringLiteral("Director's cut") : QString(),
+            pick(rng, genres)};
+    });
 }
 
-}  // namespace generated
+}  // namespace tables
