@@ -1,6 +1,7 @@
 #include "exchange/movie_csv.h"
 
 #include "exchange/csv.h"
+#include "model/medium.h"
 #include "model/movie_table.h"
 #include "model/picture.h"
 #include "model/value_rules.h"
@@ -81,9 +82,9 @@ QString quoted(const QString& value) {
 
 std::optional<qint16> mediumCode(const QString& text) {
     const QString key = text.trimmed().toLower();
-    for (int code = 1; code <= 8; ++code) {
-        if (key == QString::number(code) || key == pictureText(formatPicture(code)).toLower()) {
-            return static_cast<qint16>(code);
+    for (const Medium& m : kMedia) {
+        if (key == QString::number(m.code) || key == QString::fromLatin1(m.spokenName).toLower()) {
+            return m.code;
         }
     }
     for (const MediumName& m : kOtherMediumNames) {
@@ -250,7 +251,7 @@ QStringList headers() {
 }
 
 QString mediumText(int code) {
-    return code >= 1 && code <= 8 ? pictureText(formatPicture(code)) : QString::number(code);
+    return isFormatCode(code) ? QLatin1String(mediumOf(code).spokenName) : QString::number(code);
 }
 
 QByteArray csvImage(const MovieTable& t) {
