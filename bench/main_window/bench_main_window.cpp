@@ -1,6 +1,7 @@
 // Listing and memory of the main window, each against a baseline measured in the
 // same run.
 #include "bench_util.h"
+#include "main_window/find_bar.h"
 #include "main_window/form1.h"
 #include "model/grid_data.h"
 #include "model/listing.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <fstream>
@@ -119,6 +121,26 @@ int main(int argc, char* argv[]) {
         form.repaint();
     });
     printRow("listing 10000 movies and repainting", listingPainted, "16 ms frame", 16.0, "< 16 ms");
+
+    // Find as you type: "r" holds every movie (the genre), "r1" one in six (the region).
+    form.mnuFindItem->trigger();
+    QLineEdit* find = form.findBar->txtFind;
+    std::vector<double> narrowing;
+    for (int run = 0; run < 12; ++run) {
+        find->setText(QStringLiteral("r"));
+        form.repaint();
+        QElapsedTimer timer;
+        timer.start();
+        find->setText(QStringLiteral("r1"));
+        form.repaint();
+        if (run > 0) {
+            narrowing.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+    }
+    std::nth_element(narrowing.begin(), narrowing.begin() + 5, narrowing.end());
+    printRow("find: one more character, 10000 to 1667, repaint", narrowing[5], "16 ms frame", 16.0,
+             "< 16 ms");
+    form.closeFindBar();
     const long emptyKb = memoryOf("empty");
     const long listedKb = memoryOf("full");
     std::printf(

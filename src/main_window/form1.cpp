@@ -71,11 +71,14 @@ Form1::Form1(Desktop& desktop, QWidget* parent)
     connectHtmlCommands();
     connectCollectionCommands();
     connectEditCommands();
+    buildFindBar();
+    connectKeyCommands();
     client_->installEventFilter(this);
 
     // Open at the designed client size, in the centre of the screen.
     resize(Twips::px(kDesignedWidth), Twips::px(kDesignedHeight) + menuBar()->sizeHint().height());
     layout()->activate();
+    centralWidget()->layout()->activate();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = geometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -318,6 +321,7 @@ void Form1::TulostaLeffat() {
         frmOptions& o = options();
         flags = {o.chkYear->isChecked(), o.chkRegion->isChecked(), o.chkComment->isChecked()};
     }
+    refreshFindIndex();
     try {
         writeCounters(listMovies(table_, grid(), flags));
     } catch (const RuntimeError& e) {

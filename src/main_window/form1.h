@@ -2,14 +2,17 @@
 
 #include "model/grid_layout.h"
 #include "model/listing.h"
+#include "model/movie_filter.h"
 #include "model/movie_table.h"
 #include "platform/common_dialog.h"
 #include "widgets/main_window_host.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <vector>
 
 class Desktop;
+class FindBar;
 class GridData;
 class MSFlexGrid;
 class MWheel;
@@ -193,6 +196,21 @@ public:
     void MsFlexGrid1_DblClick();
     void MSFlexGrid1_MouseDown(int Button, int Shift, float X, float Y);
 
+    // form1_find.cpp: find as you type. The bar sits under the grid and is hidden until
+    // Edit > Find opens it, so the designed window stays as it is.
+    FindBar* findBar = nullptr;
+    QAction* mnuFindItem = nullptr;
+    void mnuFindItem_Click();
+    void closeFindBar();
+    // The numbers of the movies the grid shows, ascending: every movie unless the find bar
+    // narrows the grid.
+    std::vector<int> shownMovies() const;
+
+    // form1_keys.cpp: the keyboard and the column headers.
+    void MSFlexGrid1_KeyEnter();
+    void MSFlexGrid1_KeyDelete();
+    void MSFlexGrid1_HeaderClick(int col);
+
 protected:
     // form1_commands.cpp: closing the window (Unload, then Terminate).
     void closeEvent(QCloseEvent* event) override;
@@ -209,6 +227,10 @@ private:
     void connectHtmlCommands();
     void connectCollectionCommands();
     void connectEditCommands();
+    void buildFindBar();
+    void findTextChanged(const QString& text);
+    void refreshFindIndex();
+    void connectKeyCommands();
 
     Desktop& desktop_;
     MovieTable table_;
@@ -221,4 +243,6 @@ private:
     bool ending_ = false;
     bool loaded_ = false;
     int wheelRemainder_ = 0;
+    MovieFilter filter_;
+    bool filterIndexed_ = false;
 };

@@ -1,5 +1,6 @@
 #include "main_window/form1.h"
 
+#include "main_window/msflexgrid.h"
 #include "model/collection_commands.h"
 #include "model/grid_data.h"
 #include "model/medium.h"
@@ -61,6 +62,7 @@ void Form1::mnuNewItem_Click() {
     newCollection(table_);
     grid().setRows(1);
     listReordered(*this);
+    MSFlexGrid1->scrollToTop();
 }
 
 void Form1::RemoveAll() {

@@ -4,6 +4,7 @@
 #include "database/database_reader.h"
 #include "database/database_writer.h"
 #include "database/open_collection.h"
+#include "main_window/msflexgrid.h"
 #include "model/grid_data.h"
 #include "model/grid_layout.h"
 #include "platform/desktop.h"
@@ -98,6 +99,8 @@ void Form1::mnuOpenItem_Click() {
     tableReordered();
     grid().setRows(table_.MovieCount + 1);
     TulostaLeffat();
+    // Another collection is read from its top.
+    MSFlexGrid1->scrollToTop();
 }
 
 void Form1::mnuSaveItem_Click() {

@@ -2,7 +2,14 @@
 
 #include "model/grid_data.h"
 
+#include <algorithm>
+
 namespace {
+
+constexpr int kFormatColumn = 1;
+constexpr int kRatingColumn = 6;
+const QString kUnknownMedium = QStringLiteral("unknown medium");
+const QString kNoRating = QStringLiteral("no rating");
 
 Qt::Alignment alignmentFor(qint16 code) {
     switch (code) {
@@ -34,9 +41,45 @@ Qt::Alignment alignmentFor(qint16 code) {
 GridModel::GridModel(GridData& data, QObject* parent) : QAbstractTableModel(parent), data_(data) {
     connect(&data_, &GridData::reset, this, [this] {
         beginResetModel();
+        takeFilteredRows();
         endResetModel();
     });
     connect(&data_, &GridData::cellChanged, this, &GridModel::onCellChanged);
+}
+
+void GridModel::setRowFilter(RowFilter filter) {
+    beginResetModel();
+    filter_ = std::move(filter);
+    takeFilteredRows();
+    endResetModel();
+}
+
+void GridModel::refilter() {
+    setRowFilter(std::move(filter_));
+}
+
+void GridModel::takeFilteredRows() {
+    rows_.clear();
+    if (filter_) {
+        rows_ = filter_();
+        // Rows the grid no longer has are not shown.
+        std::erase_if(rows_, [this](int row) { return row < 1 || row >= data_.Rows(); });
+    }
+}
+
+int GridModel::gridRow(int viewRow) const {
+    if (viewRow < 0 || viewRow >= rowCount()) {
+        return -1;
+    }
+    return filter_ ? rows_[static_cast<std::size_t>(viewRow)] : viewRow + 1;
+}
+
+int GridModel::viewRow(int gridRow) const {
+    if (!filter_) {
+        return gridRow >= 1 && gridRow < data_.Rows() ? gridRow - 1 : -1;
+    }
+    const auto found = std::lower_bound(rows_.begin(), rows_.end(), gridRow);
+    return found != rows_.end() && *found == gridRow ? static_cast<int>(found - rows_.begin()) : -1;
 }
 
 void GridModel::onCellChanged(int row, int col) {
@@ -44,12 +87,19 @@ void GridModel::onCellChanged(int row, int col) {
         Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
         return;
     }
-    const QModelIndex cell = index(row - 1, col);
+    const int shown = viewRow(row);
+    if (shown < 0) {
+        return;
+    }
+    const QModelIndex cell = index(shown, col);
     Q_EMIT dataChanged(cell, cell);
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : data_.Rows() - 1;
+    if (parent.isValid()) {
+        return 0;
+    }
+    return filter_ ? static_cast<int>(rows_.size()) : data_.Rows() - 1;
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
@@ -57,10 +107,10 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() + 1 >= data_.Rows() || index.column() >= GridData::kCols) {
+    const int row = index.isValid() ? gridRow(index.row()) : -1;
+    if (row < 1 || row >= data_.Rows() || index.column() >= GridData::kCols) {
         return QVariant();
     }
-    const int row = index.row() + 1;
     const int col = index.column();
     switch (role) {
         case Qt::DisplayRole:
@@ -73,8 +123,17 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             if (picture != Picture::None) {
                 return pictureText(picture);
             }
-            return role == Qt::AccessibleTextRole ? QVariant(data_.TextMatrix(row, col))
-                                                  : QVariant();
+            if (role == Qt::ToolTipRole) {
+                return QVariant();
+            }
+            // A picture column without a picture still says what it lacks.
+            if (col == kFormatColumn) {
+                return kUnknownMedium;
+            }
+            if (col == kRatingColumn) {
+                return kNoRating;
+            }
+            return data_.TextMatrix(row, col);
         }
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(alignmentFor(data_.cellAlignment(row, col)));

@@ -8,10 +8,12 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -83,6 +85,8 @@ MSFlexGrid::MSFlexGrid(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
+    // A text that does not fit is cut at the cell's edge, never shortened with an ellipsis.
+    setTextElideMode(Qt::ElideNone);
     setTabKeyNavigation(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
@@ -147,10 +151,16 @@ void MSFlexGrid::applyRowHeight() {
     horizontalHeader()->setFixedHeight(std::max(px, Twips::px(data_->RowHeight(0))) + 2);
 }
 
+// The program's current cell moves without scrolling: after a listing the view shows the
+// rows it showed before.
 void MSFlexGrid::applyCurrentCell(int row, int col) {
     syncing_ = true;
-    if (row >= 1) {
-        setCurrentIndex(model_->index(row - 1, col));
+    const int shown = row >= 1 ? model_->viewRow(row) : -1;
+    if (shown >= 0) {
+        const bool scrolls = hasAutoScroll();
+        setAutoScroll(false);
+        setCurrentIndex(model_->index(shown, col));
+        setAutoScroll(scrolls);
     } else {
         selectionModel()->clearCurrentIndex();
         clearSelection();
@@ -158,10 +168,20 @@ void MSFlexGrid::applyCurrentCell(int row, int col) {
     syncing_ = false;
 }
 
+void MSFlexGrid::setRowFilter(GridModel::RowFilter filter) {
+    model_->setRowFilter(std::move(filter));
+    applyCurrentCell(data_->Row(), data_->Col());
+}
+
+void MSFlexGrid::refilter() {
+    model_->refilter();
+    applyCurrentCell(data_->Row(), data_->Col());
+}
+
 void MSFlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     if (!syncing_ && current.isValid()) {
-        data_->takeCurrentFromView(current.row() + 1, current.column());
+        data_->takeCurrentFromView(model_->gridRow(current.row()), current.column());
     }
 }
 
@@ -176,7 +196,25 @@ void MSFlexGrid::raiseMouseDown(QMouseEvent* event, int row) {
 void MSFlexGrid::mousePressEvent(QMouseEvent* event) {
     QTableView::mousePressEvent(event);
     const int viewRow = rowAt(event->position().toPoint().y());
-    raiseMouseDown(event, viewRow < 0 ? -1 : viewRow + 1);
+    raiseMouseDown(event, viewRow < 0 ? -1 : model_->gridRow(viewRow));
+}
+
+void MSFlexGrid::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && currentIndex().isValid()) {
+        switch (event->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                Q_EMIT EnterPressed();
+                return;
+            case Qt::Key_Delete:
+                Q_EMIT DeletePressed();
+                return;
+            default:
+                break;
+        }
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void MSFlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -187,7 +225,20 @@ void MSFlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 
 bool MSFlexGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonPress) {
-        raiseMouseDown(static_cast<QMouseEvent*>(event), 0);
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        raiseMouseDown(mouse, 0);
+        pressedSection_ = mouse->button() == Qt::LeftButton
+                              ? horizontalHeader()->logicalIndexAt(mouse->position().toPoint())
+                              : -1;
+        return true;
+    }
+    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const int section = horizontalHeader()->logicalIndexAt(mouse->position().toPoint());
+        const int pressed = std::exchange(pressedSection_, -1);
+        if (mouse->button() == Qt::LeftButton && section >= 0 && section == pressed) {
+            Q_EMIT HeaderClicked(section);
+        }
         return true;
     }
     return QTableView::eventFilter(watched, event);

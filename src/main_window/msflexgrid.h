@@ -1,9 +1,10 @@
 #pragma once
 
+#include "main_window/grid_model.h"
+
 #include <QTableView>
 
 class GridData;
-class GridModel;
 
 // The movie grid: a table view over the grid's cells, with the members the program uses
 // (see GridData for the cells) and its two events. Sizes are in twips.
@@ -15,6 +16,12 @@ public:
 
     GridData& cells() { return *data_; }
     const GridData& cells() const { return *data_; }
+    GridModel& gridModel() { return *model_; }
+
+    // Shows only the rows the filter names (every row with an empty filter), or asks the
+    // filter again; the current cell stays where it is shown, and the view does not scroll.
+    void setRowFilter(GridModel::RowFilter filter);
+    void refilter();
 
     // Row under the pointer at the last mouse press: 0 on the header, -1 below the last row.
     int MouseRow() const { return mouseRow_; }
@@ -32,9 +39,17 @@ Q_SIGNALS:
     // Button: 1 left, 2 right, 4 middle; Shift: 1 Shift, 2 Ctrl, 4 Alt; X, Y in twips.
     void MouseDown(int Button, int Shift, float X, float Y);
 
+    // Keys and header clicks on top of the designed events.
+    // Enter or Return on a row, and the Delete key on a row.
+    void EnterPressed();
+    void DeletePressed();
+    // A left click on a column's header (press and release on the same column).
+    void HeaderClicked(int col);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
@@ -47,6 +62,7 @@ private:
     GridData* data_;
     GridModel* model_;
     int mouseRow_ = 0;
+    int pressedSection_ = -1;
     int width_ = 0;
     int height_ = 0;
     bool syncing_ = false;

@@ -34,10 +34,8 @@ ListingCounters listMovies(MovieTable& table, GridData& grid, const ListingFlags
         }
         grid.textRef(i, 0).setNum(i);
 
-        const Picture format = formatPicture(table.MovieFormat[i]);
-        if (format != Picture::None) {
-            grid.setPictureAt(i, 1, format);
-        }
+        // A code without a picture shows none, never the picture the cell held before.
+        grid.setPictureAt(i, 1, formatPicture(table.MovieFormat[i]));
 
         grid.textRef(i, 2) = table.MovieName[i];
 
@@ -62,10 +60,7 @@ ListingCounters listMovies(MovieTable& table, GridData& grid, const ListingFlags
             genre = table.MovieGenre[i];
         }
 
-        const Picture rating = ratingPicture(table.MovieRating[i]);
-        if (rating != Picture::None) {
-            grid.setPictureAt(i, 6, rating);
-        }
+        grid.setPictureAt(i, 6, ratingPicture(table.MovieRating[i]));
 
         QString& comment = grid.textRef(i, 7);
         if (flags.comment) {

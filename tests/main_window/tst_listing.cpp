@@ -8,6 +8,8 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
 #include <QtTest>
 
 class TstListing : public QObject {
@@ -20,6 +22,9 @@ private Q_SLOTS:
     void counters();
     void failureStopsAtMissingRow();
     void rowsShrinkAndGrow();
+    void missingPictureKeepsNone();
+    void keepsTheView();
+    void cellsClip();
     void modelTester();
 };
 
@@ -101,7 +106,13 @@ void TstListing::cells() {
     GridModel* model = qobject_cast<GridModel*>(app.form().MSFlexGrid1->model());
     QVERIFY(model);
     QCOMPARE(model->data(model->index(1, 1), Qt::AccessibleTextRole).toString(),
-             pictureText(static_cast<Picture>(formatPicture)));
+             formatPicture == int(Picture::None)
+                 ? QStringLiteral("unknown medium")
+                 : pictureText(static_cast<Picture>(formatPicture)));
+    QCOMPARE(model->data(model->index(1, 6), Qt::AccessibleTextRole).toString(),
+             ratingPicture == int(Picture::None)
+                 ? QStringLiteral("no rating")
+                 : pictureText(static_cast<Picture>(ratingPicture)));
     QCOMPARE(g.TextMatrix(2, 1), QString());
 }
 
@@ -170,6 +181,83 @@ void TstListing::rowsShrinkAndGrow() {
     QCOMPARE(g.cellPicture(2, 1), Picture::None);
     QCOMPARE(g.TextMatrix(0, 2), QStringLiteral("Name"));
     QCOMPARE(g.TextMatrix(1, 2), QStringLiteral("A"));
+}
+
+// A row whose movie has no picture shows none, not the one the cell showed before.
+void TstListing::missingPictureKeepsNone() {
+    TestApp app;
+    app.addMovie(QStringLiteral("A"), 2000, 1, QStringLiteral("R1"), QStringLiteral("4"));
+    app.list();
+    QCOMPARE(app.form().grid().cellPicture(1, 1), Picture::Format1);
+    app.table().MovieFormat[1] = 0;
+    app.table().MovieRating[1] = QStringLiteral("x");
+    app.list();
+    QCOMPARE(app.form().grid().cellPicture(1, 1), Picture::None);
+    QCOMPARE(app.form().grid().cellPicture(1, 6), Picture::None);
+}
+
+// A listing moves the current cell to the last row, not the view: the rows shown stay.
+void TstListing::keepsTheView() {
+    TestApp app;
+    for (int i = 0; i < 300; ++i) {
+        app.addMovie(QStringLiteral("M%1").arg(i), 2000, 1 + i % 8);
+    }
+    app.form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app.form()));
+    app.list();
+    MSFlexGrid* grid = app.form().MSFlexGrid1;
+    QScrollBar* bar = grid->verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+    bar->setValue(100);
+    app.list();
+    QCOMPARE(bar->value(), 100);
+    QCOMPARE(app.form().grid().Row(), 300);
+    // Fewer rows: the view stays as far as the rows still exist.
+    app.table().MovieCount = 120;
+    app.list();
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(bar->maximum() < 100);
+}
+
+// A text wider than its cell is cut at the edge, never shortened with "...".
+void TstListing::cellsClip() {
+    TestApp app;
+    app.addMovie(QStringLiteral("A"), 32767);
+    for (int i = 0; i < 2; ++i) {
+        app.addMovie(QStringLiteral("B"));
+    }
+    app.form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app.form()));
+    app.list();
+    MSFlexGrid* grid = app.form().MSFlexGrid1;
+    // The year column: draw the cell alone, as the view does, and look for the ellipsis by
+    // drawing it again with the text cut by hand.
+    const QModelIndex year = grid->model()->index(0, 3);
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.font = grid->font();
+    option.rect = QRect(QPoint(0, 0), grid->visualRect(year).size());
+    option.textElideMode = grid->textElideMode();
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("32767");
+    QVERIFY2(option.fontMetrics.horizontalAdvance(option.text) > option.rect.width() - 4,
+             "the year fits its cell; the test needs one that does not");
+    QCOMPARE(grid->textElideMode(), Qt::ElideNone);
+    QImage shown(option.rect.size(), QImage::Format_ARGB32);
+    shown.fill(Qt::white);
+    {
+        QPainter p(&shown);
+        grid->itemDelegate()->paint(&p, option, year);
+    }
+    QImage elided(shown.size(), QImage::Format_ARGB32);
+    elided.fill(Qt::white);
+    {
+        QPainter p(&elided);
+        QStyleOptionViewItem cut = option;
+        cut.textElideMode = Qt::ElideRight;
+        grid->itemDelegate()->paint(&p, cut, year);
+    }
+    QVERIFY(shown != elided);
 }
 
 void TstListing::modelTester() {

@@ -1,0 +1,57 @@
+#include "edit_dialogs/edit_rules.h"
+#include "main_window/form1.h"
+#include "main_window/msflexgrid.h"
+#include "model/grid_data.h"
+#include "platform/desktop.h"
+#include "platform/runtime_error.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <iterator>
+
+void Form1::connectKeyCommands() {
+    mnuNewItem->setShortcut(QKeySequence::New);
+    mnuOpenItem->setShortcut(QKeySequence::Open);
+    mnuSaveItem->setShortcut(QKeySequence::SaveAs);
+    mnuExitItem->setShortcut(QKeySequence::Quit);
+    connect(MSFlexGrid1, &MSFlexGrid::EnterPressed, this, &Form1::MSFlexGrid1_KeyEnter);
+    connect(MSFlexGrid1, &MSFlexGrid::DeletePressed, this, &Form1::MSFlexGrid1_KeyDelete);
+    connect(MSFlexGrid1, &MSFlexGrid::HeaderClicked, this, &Form1::MSFlexGrid1_HeaderClick);
+}
+
+// Enter opens the current movie in Modify Record, as a double-click does.
+void Form1::MSFlexGrid1_KeyEnter() {
+    MsFlexGrid1_DblClick();
+}
+
+// The Delete key asks Modify Record's delete question for the current movie and, on Yes,
+// deletes it as that dialog does.
+void Form1::MSFlexGrid1_KeyDelete() {
+    const int number = grid().Row();
+    if (!EditRules::canDelete(table_, number)) {
+        return;
+    }
+    const Desktop::Answer answer = desktop_.message(
+        EditRules::deleteQuestion(table_.MovieName[number]), Desktop::Buttons::YesNo,
+        Desktop::Icon::Exclamation, EditRules::kDeleteTitle);
+    if (answer != Desktop::Answer::Yes || !EditRules::canDelete(table_, number)) {
+        return;
+    }
+    EditRules::deleteMovie(table_, number);
+    try {
+        grid().setRows(table_.MovieCount + 1);
+    } catch (const RuntimeError& e) {
+        showFailure(e.number(), e.description());
+    }
+    TulostaLeffat();
+    tableReordered();
+}
+
+// A click on a column's header runs that column's sort button; No. and Comment sort nothing.
+void Form1::MSFlexGrid1_HeaderClick(int col) {
+    QPushButton* const sorts[] = {nullptr,         cmdSortByFormat, cmdSortByName,   cmdSortByYear,
+                                  cmdSortByRegion, cmdSortByGenre,  cmdSortByRating, nullptr};
+    if (col >= 0 && col < static_cast<int>(std::size(sorts)) && sorts[col] != nullptr) {
+        sorts[col]->click();
+    }
+}
