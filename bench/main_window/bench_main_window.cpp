@@ -138,7 +138,7 @@ int main(int argc, char* argv[]) {
         }
     }
     std::nth_element(narrowing.begin(), narrowing.begin() + 5, narrowing.end());
-    printRow("find: one more character, 10000 to 1667, repaint", narrowing[5], "16 ms frame", 16.0,
+    printRow("find: one more letter, 10000 to 1667 + repaint", narrowing[5], "16 ms frame", 16.0,
              "< 16 ms");
     form.closeFindBar();
     const long emptyKb = memoryOf("empty");

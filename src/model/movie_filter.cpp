@@ -1,6 +1,7 @@
 #include "model/movie_filter.h"
 
 #include "model/movie_table.h"
+#include "model/value_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -57,8 +58,8 @@ QString MovieFilter::fold(QStringView text) {
 }
 
 void MovieFilter::index(const MovieTable& table) {
-    static const QString kNoRegion = QStringLiteral("?");
-    static const QString kNoGenre = QStringLiteral("_");
+    using ValueRules::kNoGenre;
+    using ValueRules::kNoRegion;
     static const QString kNoComment = QStringLiteral("-");
     // A line break joins the fields: typed text never holds one, so no match spans two.
     const QChar separator = QLatin1Char('\n');
