@@ -74,6 +74,7 @@ Form1::Form1(Desktop& desktop, QWidget* parent)
     buildFindBar();
     connectKeyCommands();
     client_->installEventFilter(this);
+    installEventFilter(this);
 
     // Open at the designed client size, in the centre of the screen.
     resize(Twips::px(kDesignedWidth), Twips::px(kDesignedHeight) + menuBar()->sizeHint().height());
@@ -217,6 +218,11 @@ int Form1::ScaleWidth() const {
     return Twips::toTwips(client_->width());
 }
 int Form1::ScaleHeight() const {
+    // Dragged up to its menu bar the window has no client area, though the client widget
+    // keeps the size it had last.
+    if (height() <= menuBar()->height()) {
+        return 0;
+    }
     return Twips::toTwips(client_->height());
 }
 
@@ -257,13 +263,16 @@ bool Form1::Form_Load() {
         o.htmlRegion->setChecked(values[kOptHtmlRegion] != 0);
         o.htmlRating->setChecked(values[kOptHtmlRating] != 0);
         o.htmlComment->setChecked(values[kOptHtmlComment] != 0);
-        // A scroll bar cannot hold a colour outside 0 to 255.
-        if (!colourInRange(values)) {
-            throw RuntimeError(380, QStringLiteral("Invalid property value"));
+        // A scroll bar cannot hold a colour outside 0 to 255; the bars set before the
+        // failing one keep their values.
+        for (const auto& [bar, value] :
+             {std::pair{o.scrR, values[kOptRed]}, std::pair{o.scrG, values[kOptGreen]},
+              std::pair{o.scrB, values[kOptBlue]}}) {
+            if (value < 0 || value > 255) {
+                throw RuntimeError(380, QStringLiteral("Invalid property value"));
+            }
+            bar->setValue(value);
         }
-        o.scrR->setValue(values[kOptRed]);
-        o.scrG->setValue(values[kOptGreen]);
-        o.scrB->setValue(values[kOptBlue]);
         for (int row = 0; row <= 1; ++row) {
             for (int col : {0, 2, 3, 4, 5, 6, 7}) {
                 g.setRow(row);
@@ -383,7 +392,10 @@ void Form1::endProgram() {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == client_ && event->type() == QEvent::Resize && loaded_) {
+    // The client widget hears of no resize once the window has no room left below the menu
+    // bar; the window's own resize stands in for it then.
+    const bool clientGone = watched == this && height() <= menuBar()->height();
+    if ((watched == client_ || clientGone) && event->type() == QEvent::Resize && loaded_) {
         Form_Resize();
     }
     return QMainWindow::eventFilter(watched, event);
@@ -393,7 +405,9 @@ void Form1::Form_Resize() {
     const int w = ScaleWidth();
     const int h = ScaleHeight();
     if (h < 100 && !isMinimized()) {
-        resize(width(), std::max(Twips::px(650), menuBar()->sizeHint().height() + 8));
+        // The outer height, frame included, yet never so low that the client area goes.
+        const int frame = frameGeometry().height() - height();
+        resize(width(), std::max(Twips::px(650) - frame, menuBar()->sizeHint().height() + 8));
     }
     if (MSFlexGrid1->Width() > 6000) {
         table_.WidthExtra = widthExtraFor(w);

@@ -15,6 +15,8 @@ private Q_SLOTS:
     void widerByThousandTwips();
     void shrinkPastGridThreshold();
     void tinySizes();
+    void clientAreaUnder100Twips_data();
+    void clientAreaUnder100Twips();
 
 private:
     static void resizeClientBy(Form1& form, int twips, int heightTwips = 0) {
@@ -113,6 +115,30 @@ void TstLayout::tinySizes() {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QVERIFY(form.ScaleHeight() >= 100);
+}
+
+void TstLayout::clientAreaUnder100Twips_data() {
+    QTest::addColumn<int>("clientPx");
+    QTest::newRow("dragged up to the menu bar") << 0;
+    QTest::newRow("one pixel") << 1;
+    QTest::newRow("just under 100 twips") << Twips::px(99) - 1;
+}
+
+// Rule 1 fires for any client area under 100 twips, none at all included, and gives the window
+// the outer height of 650 twips (on no account less than the menu bar and a strip of client).
+void TstLayout::clientAreaUnder100Twips() {
+    QFETCH(int, clientPx);
+    TestApp app;
+    Form1& form = app.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(20);
+    const int menu = form.menuBar()->height();
+    form.resize(form.width(), menu + clientPx);
+    const int frame = form.frameGeometry().height() - form.height();
+    const int expected = std::max(Twips::px(650), menu + 8 + frame);
+    QTRY_COMPARE(form.frameGeometry().height(), expected);
+    QVERIFY(form.ScaleHeight() > 0);
 }
 
 QTEST_MAIN(TstLayout)

@@ -68,6 +68,11 @@ void TstStartup::options_data() {
     QTest::newRow("colour 256") << QByteArray("1,1,1,1,1,1,1,1,1,1,1,256,0,0\r\n") << true << all
                                 << QByteArray("1,1,1,1,1,1,1,1,1,1,1,0,0,0\r\n")
                                 << QList<int>{1, 1, 1, 1, 1, 0, 0, 0};
+    // The bars are set red, green, blue: those before the failing one keep their values.
+    QTest::newRow("green 256") << QByteArray("1,1,1,1,1,1,0,0,0,0,0,200,256,0\r\n") << true << all
+                               << kDefaultLine << QList<int>{0, 0, 0, 0, 0, 200, 0, 0};
+    QTest::newRow("blue -1") << QByteArray("1,1,1,1,1,1,0,0,0,0,0,10,20,-1\r\n") << true << all
+                             << kDefaultLine << QList<int>{0, 0, 0, 0, 0, 10, 20, 0};
     QTest::newRow("thirteen values")
         << QByteArray("1,1,1,1,1,1,1,1,1,1,1,0,0\r\n") << true << all << kDefaultLine << off;
     QTest::newRow("an extra line end")
