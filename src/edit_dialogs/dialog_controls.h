@@ -33,9 +33,18 @@ QComboBox* dropDown(QWidget* container, const char* name, At at);
 QPushButton* button(QWidget* container, const char* name, const QString& caption, At at);
 QRadioButton* option(QWidget* container, const char* name, const QString& caption, At at);
 
+// Gives an input the name a screen reader says for it; a drop-down box's text field and list
+// are named the same, as a reader meets them on their own. Call it once the list is filled.
+void nameInput(QWidget* input, const QString& name);
+
 // Puts a text into a drop-down box as the program does: the box shows it, and its list
 // marks the entry of that text when there is one.
 void setBoxText(QComboBox* box, const QString& text);
+
+// Where Tab (next) or Shift+Tab goes from `from` in `window`: the focus chain, with each group of
+// option buttons (those sharing a container) one stop that lands on its checked button, taken
+// at the place of the group's first button in the chain. Null when nothing takes focus.
+QWidget* nextTabStop(QWidget* window, QWidget* from, bool next);
 
 // Sets the tab order to the given sequence.
 void setTabOrder(std::initializer_list<QWidget*> order);

@@ -77,7 +77,11 @@ void EditDialog::makeGenreAndComment(int genreTop, int commentTop, int commentLa
     Label1 = label(this, "Label1", QStringLiteral("Comment:"),
                    {120, commentTop, commentLabelWidth, 255});
     txtComment = textBox(this, "txtComment", {840, commentTop, commentWidth, 285});
+    Label2->setBuddy(cmbGenre);
+    Label1->setBuddy(txtComment);
     cmbGenre->addItems(PickLists::genres());
+    nameInput(cmbGenre, QStringLiteral("Genre"));
+    nameInput(txtComment, QStringLiteral("Comment"));
     setBoxText(cmbGenre, QString());
     KeyFilter::install(InputFilters::Kind::Comma, cmbGenre);
 }
@@ -144,4 +148,13 @@ void EditDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool EditDialog::focusNextPrevChild(bool next) {
+    QWidget* target = nextTabStop(this, focusWidget(), next);
+    if (target == nullptr) {
+        return QDialog::focusNextPrevChild(next);
+    }
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }

@@ -78,6 +78,8 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab steps over an option group as one stop, on its checked button.
+    bool focusNextPrevChild(bool next) override;
 
     MainWindowHost& owner_;
 

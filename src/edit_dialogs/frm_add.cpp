@@ -46,6 +46,9 @@ frmAdd::frmAdd(MainWindowHost& owner) : EditDialog(owner, "frmAdd", kCaption, 39
     cmdAdd = button(this, "cmdAdd", QStringLiteral("Add"), {2640, 2520, 1095, 255});
     cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), {2640, 2880, 1095, 255});
 
+    nameInput(txtName, Frame1->title());
+    nameInput(Combo1, Frame4->title());
+    nameInput(Combo2, Frame5->title());
     KeyFilter::install(InputFilters::Kind::Digit, Combo1);
     KeyFilter::install(InputFilters::Kind::Comma, Combo2);
     DialogControls::setTabOrder(

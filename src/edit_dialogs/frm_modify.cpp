@@ -84,6 +84,11 @@ frmModify::frmModify(MainWindowHost& owner) : EditDialog(owner, "frmModify", kCa
     txtModified = label(Frame7, "txtModified", kModified, {120, 240, 1095, 255});
     makeGenreAndComment(3840, 4200, 855, 3015);
 
+    nameInput(Text1, Frame1->title());
+    nameInput(scrNo, Frame1->title());
+    nameInput(txtNimitys, Frame2->title());
+    nameInput(Combo2, Frame5->title());
+    nameInput(Combo3, Frame6->title());
     KeyFilter::install(InputFilters::Kind::Digit, Text1);
     KeyFilter::install(InputFilters::Kind::Digit, Combo2);
     KeyFilter::install(InputFilters::Kind::Comma, Combo3);

@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <limits>
+
 FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("findBar"));
     lblFind = new QLabel(kCaption, this);
@@ -14,7 +16,11 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     txtFind = new QLineEdit(this);
     txtFind->setObjectName(QStringLiteral("txtFind"));
     txtFind->setClearButtonEnabled(true);
+    txtFind->setMaxLength(std::numeric_limits<int>::max());
     txtFind->setAccessibleName(QStringLiteral("Find"));
+    for (QToolButton* clear : txtFind->findChildren<QToolButton*>()) {
+        clear->setAccessibleName(kClearText);
+    }
     lblFind->setBuddy(txtFind);
     lblFindCount = new QLabel(this);
     lblFindCount->setObjectName(QStringLiteral("lblFindCount"));

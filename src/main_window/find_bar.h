@@ -13,6 +13,7 @@ class FindBar : public QWidget {
 public:
     static inline const QString kCaption = QStringLiteral("&Find:");
     static inline const QString kCloseText = QStringLiteral("Close the find bar");
+    static inline const QString kClearText = QStringLiteral("Clear the find text");
 
     explicit FindBar(QWidget* parent = nullptr);
 

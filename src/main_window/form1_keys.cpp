@@ -6,10 +6,33 @@
 #include "platform/runtime_error.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <iterator>
 
+namespace {
+
+const QString kGridName = QStringLiteral("Movies");
+
+}  // namespace
+
 void Form1::connectKeyCommands() {
+    // F10 opens the menu bar's first menu, from where the arrow keys reach every menu.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setObjectName(QStringLiteral("menuKey"));
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(mnuFile->menuAction()); });
+    // A screen reader names the grid, and each counter by the caption beside it.
+    MSFlexGrid1->setAccessibleName(kGridName);
+    const std::pair<QLabel*, QLabel*> counters[] = {
+        {Label1, txtDVDs},  {Label2, txtLDs},    {Label3, txtVHSs},
+        {Label4, txtVHSCs}, {Label5, txtDIVXs},  {Label6, txtVCDs},
+        {Label8, txtTVs},   {Label7, txtOTHERs}, {Label9, txtALL}};
+    for (const auto& [caption, counter] : counters) {
+        caption->setBuddy(counter);
+    }
     mnuNewItem->setShortcut(QKeySequence::New);
     mnuOpenItem->setShortcut(QKeySequence::Open);
     mnuSaveItem->setShortcut(QKeySequence::SaveAs);

@@ -17,6 +17,16 @@
 
 namespace {
 
+// The colour the cell's text is written in: the palette's text colour, or its highlighted
+// text colour on the selected cell.
+QColor inkOf(const QStyleOptionViewItem& option) {
+    const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (option.state & QStyle::State_Active) ? QPalette::Active
+                                                                               : QPalette::Inactive;
+    const bool selected = (option.state & QStyle::State_Selected) != 0;
+    return option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+}
+
 // Draws a cell's picture at the cell's top left corner, and its text as usual.
 class PictureDelegate : public QStyledItemDelegate {
 public:
@@ -31,7 +41,7 @@ public:
             painter->setClipRect(option.rect);
             painter->translate(QPointF(option.rect.topLeft()) + QPointF(1, 1));
             painter->scale(Twips::scale(), Twips::scale());
-            paintPicture(*painter, QPointF(0, 0), picture);
+            paintPicture(*painter, QPointF(0, 0), picture, inkOf(option));
             painter->restore();
         }
     }

@@ -23,9 +23,8 @@ constexpr double kStarSlot = 9.0;
 constexpr double kStarRadius = 4.7;
 constexpr double kStarInner = 0.45;
 
-const QColor kInk(0, 0, 0);
-// The missing half of a half star: translucent, so it reads on any cell background.
-const QColor kHalfShadow(0, 0, 0, 55);
+// The missing half of a half star: the ink, translucent, so it reads on any cell background.
+constexpr int kHalfShadowAlpha = 55;
 
 struct Metal {
     QColor light;
@@ -53,15 +52,16 @@ const QFont& nameFont(bool bold) {
     return fonts[bold ? 1 : 0];
 }
 
-// Writes `text` in black, left-aligned and vertically centred in `box`, squeezed sideways
+// Writes `text` in `ink`, left-aligned and vertically centred in `box`, squeezed sideways
 // when the font at hand is too wide for the box, so the name never leaves its picture.
-void drawFittedText(QPainter& p, const QRectF& box, const QString& text, const QFont& font) {
+void drawFittedText(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
+                    const QColor& ink) {
     const QFontMetricsF metrics(font);
     const double width = metrics.horizontalAdvance(text);
     const double squeeze = width > box.width() ? box.width() / width : 1.0;
     p.save();
     p.setFont(font);
-    p.setPen(kInk);
+    p.setPen(ink);
     p.translate(box.left(), box.top());
     p.scale(squeeze, 1.0);
     // The capitals' middle on the box's middle, which reads better than the line box's.
@@ -89,9 +89,10 @@ void drawDisc(QPainter& p, const QPointF& centre, double radius, const Metal& me
     p.drawEllipse(centre, radius * 0.2, radius * 0.2);
 }
 
-void drawCassette(QPainter& p) {
+// The dark cassette is outlined in the ink, so it keeps its shape on a dark cell too.
+void drawCassette(QPainter& p, const QColor& ink) {
     const QRectF body(0.5, 2.5, 13.0, 9.0);
-    p.setPen(QPen(QColor(20, 20, 20), 1.0));
+    p.setPen(QPen(ink, 1.0));
     p.setBrush(QColor(52, 52, 56));
     p.drawRoundedRect(body, 1.2, 1.2);
     // The label across the top and the window with its two reels.
@@ -106,9 +107,9 @@ void drawCassette(QPainter& p) {
     p.drawEllipse(QPointF(9.1, 8.25), 1.45, 1.45);
 }
 
-void drawTelevision(QPainter& p) {
-    // Two antennas, the cabinet, the screen and two knobs.
-    p.setPen(QPen(QColor(40, 40, 40), 0.9, Qt::SolidLine, Qt::RoundCap));
+void drawTelevision(QPainter& p, const QColor& ink) {
+    // Two antennas in the ink, the cabinet, the screen and two knobs.
+    p.setPen(QPen(ink, 0.9, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(6.5, 4.0), QPointF(3.5, 0.8));
     p.drawLine(QPointF(6.5, 4.0), QPointF(9.5, 0.8));
     p.setPen(QPen(QColor(45, 30, 15), 1.0));
@@ -143,7 +144,7 @@ constexpr std::array<Medium, 8> kMedia = {{
     {"TV", Medium::Television},
 }};
 
-void drawFormat(QPainter& p, const Medium& medium) {
+void drawFormat(QPainter& p, const Medium& medium, const QColor& ink) {
     const QPointF centre(kIconSide / 2.0 + 0.5, kHeight / 2.0);
     switch (medium.icon) {
         case Medium::GoldDisc:
@@ -153,14 +154,14 @@ void drawFormat(QPainter& p, const Medium& medium) {
             drawDisc(p, centre, 6.0, kSilver);
             break;
         case Medium::Cassette:
-            drawCassette(p);
+            drawCassette(p, ink);
             break;
         case Medium::Television:
-            drawTelevision(p);
+            drawTelevision(p, ink);
             break;
     }
     drawFittedText(p, QRectF(kNameLeft, 0, 40.0 - kNameLeft, kHeight), QLatin1String(medium.name),
-                   nameFont(true));
+                   nameFont(true), ink);
 }
 
 QPainterPath starPath(const QPointF& centre) {
@@ -180,27 +181,29 @@ QPainterPath starPath(const QPointF& centre) {
     return path;
 }
 
-// `halfSteps` black half stars from the left: whole stars, and a last half star when odd.
-void drawStars(QPainter& p, int halfSteps) {
+// `halfSteps` half stars in the ink from the left: whole stars, and a last half star when odd.
+void drawStars(QPainter& p, int halfSteps, const QColor& ink) {
     // The star's outline spans radius above the centre and radius * cos 36 below it.
     const double centreY = kHeight / 2.0 + kStarRadius * (1.0 - std::cos(M_PI / 5.0)) / 2.0;
     for (int star = 0; star * 2 < halfSteps; ++star) {
         const QPointF centre(kStarSlot * star + kStarSlot / 2.0, centreY);
         const QPainterPath path = starPath(centre);
         if (star * 2 + 1 < halfSteps) {
-            p.fillPath(path, kInk);
+            p.fillPath(path, ink);
             continue;
         }
-        // The half star: its left half black, its right half a shadow, so it still reads as
+        // The half star: its left half inked, its right half a shadow, so it still reads as
         // one star cut in two.
         p.save();
         p.setClipRect(QRectF(centre.x() - kStarSlot / 2.0, 0, kStarSlot / 2.0, kHeight),
                       Qt::IntersectClip);
-        p.fillPath(path, kInk);
+        p.fillPath(path, ink);
         p.restore();
         p.save();
         p.setClipRect(QRectF(centre.x(), 0, kStarSlot / 2.0, kHeight), Qt::IntersectClip);
-        p.fillPath(path, kHalfShadow);
+        QColor shadow = ink;
+        shadow.setAlpha(kHalfShadowAlpha);
+        p.fillPath(path, shadow);
         p.restore();
     }
 }
@@ -214,7 +217,7 @@ QSize pictureSize(Picture picture) {
     return isStarPicture(picture) ? QSize(45, 14) : QSize(40, 14);
 }
 
-void paintPicture(QPainter& painter, const QPointF& topLeft, Picture picture) {
+void paintPicture(QPainter& painter, const QPointF& topLeft, Picture picture, const QColor& ink) {
     if (picture == Picture::None) {
         return;
     }
@@ -225,12 +228,12 @@ void paintPicture(QPainter& painter, const QPointF& topLeft, Picture picture) {
     painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(pictureSize(picture))), Qt::IntersectClip);
     if (picture == Picture::Star0) {
         drawFittedText(painter, QRectF(0, 0, 45, kHeight), QStringLiteral("unrated"),
-                       nameFont(false));
+                       nameFont(false), ink);
     } else if (isStarPicture(picture)) {
-        drawStars(painter, starHalfSteps(picture));
+        drawStars(painter, starHalfSteps(picture), ink);
     } else {
         const int index = static_cast<int>(picture) - static_cast<int>(Picture::Format1);
-        drawFormat(painter, kMedia[static_cast<std::size_t>(index)]);
+        drawFormat(painter, kMedia[static_cast<std::size_t>(index)], ink);
     }
     painter.restore();
 }

@@ -2,6 +2,7 @@
 
 #include "model/picture.h"
 
+#include <QColor>
 #include <QSize>
 
 class QPainter;
@@ -13,5 +14,8 @@ class QPointF;
 QSize pictureSize(Picture picture);
 
 // Draws the picture with its top left corner at `topLeft`, at its designed size in logical
-// pixels (the painter's scale and the device pixel ratio do the rest).
-void paintPicture(QPainter& painter, const QPointF& topLeft, Picture picture);
+// pixels (the painter's scale and the device pixel ratio do the rest). Stars, words, names
+// and outlines are drawn in `ink`, the cell's text colour, so they read in any theme; the
+// discs, the cassette and the television keep their own colours.
+void paintPicture(QPainter& painter, const QPointF& topLeft, Picture picture,
+                  const QColor& ink = QColor(Qt::black));

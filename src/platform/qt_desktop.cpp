@@ -1,15 +1,30 @@
 #include "platform/qt_desktop.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 QtDesktop::QtDesktop() = default;
 QtDesktop::~QtDesktop() = default;
+
+// The box belongs to the window the user works in (a dialog that raised it, say), so it
+// stays in front of that window and the focus goes back there once it is answered.
+QWidget* QtDesktop::raisingWindow() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    return owner_;
+}
 
 Desktop::Answer QtDesktop::message(const QString& text, Buttons buttons, Icon icon,
                                    const QString& title) {
@@ -20,12 +35,16 @@ Desktop::Answer QtDesktop::message(const QString& text, Buttons buttons, Icon ic
     QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
                     title.isEmpty() ? QCoreApplication::applicationName() : title, shown,
                     buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No),
-                    owner_);
+                    raisingWindow());
     box.setTextFormat(Qt::PlainText);
     if (buttons == Buttons::YesNo) {
         box.setDefaultButton(QMessageBox::Yes);
     }
     const int result = box.exec();
+    // Not every window manager gives the focus back to the box's window; ask for it.
+    if (QWidget* window = box.parentWidget(); window != nullptr && window->isVisible()) {
+        window->activateWindow();
+    }
     if (buttons == Buttons::Ok) {
         return Answer::Ok;
     }
@@ -55,6 +74,23 @@ QStringList QtDesktop::nameFilters(const QString& filter) {
     return filters;
 }
 
+// A starting name such as ".kvr" opens with the cursor before its dot and nothing selected,
+// so that the name typed goes in front of the extension.
+void QtDesktop::keepExtension(QFileDialog& dialog) {
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (edit == nullptr) {
+        return;
+    }
+    auto place = [edit] {
+        const int dot = edit->text().lastIndexOf(QLatin1Char('.'));
+        edit->deselect();
+        edit->setCursorPosition(dot >= 0 ? dot : edit->text().size());
+    };
+    place();
+    // The dialog selects the name when it is shown; place the cursor again after that.
+    QTimer::singleShot(0, edit, place);
+}
+
 std::optional<QString> QtDesktop::chooseFile(const FileRequest& request) {
     QFileDialog dialog(owner_, request.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -65,6 +101,7 @@ std::optional<QString> QtDesktop::chooseFile(const FileRequest& request) {
     dialog.setDirectory(QDir::currentPath());
     if (!request.fileName.isEmpty()) {
         dialog.selectFile(request.fileName);
+        keepExtension(dialog);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;

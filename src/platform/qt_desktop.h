@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <memory>
 
+class QFileDialog;
+
 // The real desktop: Qt's message boxes and file dialog, the user's browser, a lock file in
 // the runtime folder for the single-copy check.
 class QtDesktop : public Desktop {
@@ -27,8 +29,12 @@ public:
     static QStringList nameFilters(const QString& filter);
     // Where the single-copy lock lives.
     static QString lockPath();
+    // Places the name box's cursor before the starting name's extension, nothing selected.
+    static void keepExtension(QFileDialog& dialog);
 
 private:
+    QWidget* raisingWindow() const;
+
     QPointer<QWidget> owner_;
     std::unique_ptr<QLockFile> lock_;
 };
