@@ -25,9 +25,9 @@ e2e_click_main_button 2160 255
 e2e_shot main_sorted_by_year
 
 # Add Movie: genre first (it is last in the keyboard order, just before the name), then
-# name, year and region; Tab takes the rating group to its first option, the arrows to
-# "4"; Tab again leaves the group for the format options, where DVD lies four above
-# VHS-Copy; three steps back reach the comment.
+# name, year and region; Tab enters the rating group on its checked option "-", three up
+# from "4"; Tab again enters the format options on the checked VHS, with DVD below it;
+# one more Tab reaches the comment.
 add=$(e2e_click_until '^ Add Movie$' 0 375)
 e2e_keys "$add" shift+Tab
 e2e_type "$add" "Sci-Fi"
@@ -37,7 +37,7 @@ e2e_keys "$add" Tab
 e2e_type "$add" "1982"
 e2e_keys "$add" Tab
 e2e_type "$add" "R2"
-e2e_keys "$add" Tab Right Down space Tab Up Up Up Up space shift+Tab shift+Tab shift+Tab
+e2e_keys "$add" Tab Up Up Up space Tab Down space Tab
 e2e_type "$add" "light cycles, disc"
 e2e_shot add_dialog
 e2e_click "$add" 2640 2520 1095 255 # Add

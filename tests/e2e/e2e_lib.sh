@@ -208,6 +208,8 @@ e2e_modify_record() {
 # In Qt's file dialog: the whole path typed into the file name box, then Enter.
 e2e_file_dialog() {
     local dialog=$1 path=$2 shot=$3
+    # The name box may hold a starting name such as ".kvr": a whole path replaces it.
+    e2e_keys "$dialog" ctrl+a
     e2e_type "$dialog" "$path"
     e2e_shot "$shot"
     e2e_keys "$dialog" Return
