@@ -23,11 +23,51 @@ inline double medianMs(int runs, const std::function<void()>& work) {
     return times[static_cast<std::size_t>(runs / 2)];
 }
 
-// One row of the benchmark table: operation, time, baseline, ratio, target.
+// Whether a row met its target, read from the target's own words so that the table and
+// the verdict cannot disagree: clauses joined by ",", each "ratio <= R", "within Rx",
+// "< M ms", "<= M ms" or "within M ms"; words in parentheses and any other clause
+// ("reported") set nothing.
+inline bool targetMet(const char* target, double ms, double ratio) {
+    std::string text(target);
+    for (std::size_t open = text.find('('); open != std::string::npos; open = text.find('(')) {
+        const std::size_t close = text.find(')', open);
+        text.erase(open, close == std::string::npos ? std::string::npos : close - open + 1);
+    }
+    bool met = true;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string clause = text.substr(start, end - start);
+        double limit = 0;
+        char unit[4] = {};
+        if (std::sscanf(clause.c_str(), " ratio <= %lf", &limit) == 1) {
+            met = met && ratio <= limit;
+        } else if (std::sscanf(clause.c_str(), " within %lf%3s", &limit, unit) == 2 &&
+                   std::string(unit) == "x") {
+            met = met && ratio <= limit;
+        } else if (std::sscanf(clause.c_str(), " within %lf %3s", &limit, unit) == 2 ||
+                   std::sscanf(clause.c_str(), " <= %lf %3s", &limit, unit) == 2) {
+            met = met && (std::string(unit) != "ms" || ms <= limit);
+        } else if (std::sscanf(clause.c_str(), " < %lf %3s", &limit, unit) == 2) {
+            met = met && (std::string(unit) != "ms" || ms < limit);
+        }
+        start = end + 1;
+    }
+    return met;
+}
+
+// One row of the benchmark table: operation, time, baseline, ratio, target; a row that
+// misses its target says so in its target column.
 inline void printRow(const char* operation, double ms, const char* baseline, double baseMs,
                      const char* target) {
+    const double ratio = baseMs > 0 ? ms / baseMs : 0.0;
+    const std::string shown =
+        targetMet(target, ms, ratio) ? std::string(target) : std::string("MISSED: ") + target;
     std::printf("| %-44s | %9.3f ms | %-40s | %9.3f ms | %6.2f | %-22s |\n", operation, ms,
-                baseline, baseMs, baseMs > 0 ? ms / baseMs : 0.0, target);
+                baseline, baseMs, ratio, shown.c_str());
 }
 
 inline void printHeader() {

@@ -49,6 +49,18 @@ int main(int argc, char* argv[]) {
         minimal.push_back(startOnce(QStringLiteral(PROBE_MINIMAL_PATH)));
         program.push_back(startOnce(QStringLiteral(PROBE_REELKEEP_PATH)));
     }
+    for (const double ms : program) {
+        if (ms < 0) {
+            std::fprintf(stderr, "the program did not paint its window within 30 s\n");
+            return 1;
+        }
+    }
+    for (const double ms : minimal) {
+        if (ms < 0) {
+            std::fprintf(stderr, "the minimal window did not paint within 30 s\n");
+            return 1;
+        }
+    }
     printHeader();
     printRow("start-up to the first painted main window", median(program),
              "minimal window: menu bar and table view", median(minimal), "ratio <= 1.25");
