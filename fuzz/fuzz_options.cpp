@@ -6,6 +6,7 @@
 // (flags as 0 or 1) through the full write and, but for the colour, the default write.
 #include "options/options_file.h"
 #include "platform/runtime_error.h"
+#include "trickle_device.h"
 
 #include <QIODevice>
 #include <cstdint>
@@ -13,28 +14,6 @@
 #include <optional>
 
 namespace {
-
-class TrickleDevice : public QIODevice {
-public:
-    TrickleDevice(QByteArrayView bytes, qint64 piece) : bytes_(bytes), piece_(piece) {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        const qint64 n = std::min({maxSize, piece_, qint64(bytes_.size()) - pos_});
-        std::copy_n(bytes_.data() + pos_, n, data);
-        pos_ += n;
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArrayView bytes_;
-    qint64 piece_;
-    qint64 pos_ = 0;
-};
 
 struct Outcome {
     std::optional<OptionValues> values;
@@ -62,7 +41,7 @@ void check(bool ok) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const Outcome fromMemory = outcome([&] { return readOptions(bytes); });
-    TrickleDevice device(bytes, static_cast<qint64>(size % 7) + 1);
+    TrickleDevice device(bytes.toByteArray(), static_cast<qint64>(size % 7) + 1);
     const Outcome fromDevice = outcome([&] { return readOptions(device); });
     check(fromMemory == fromDevice);
 

@@ -2,7 +2,9 @@
 // same run: Open against reading the same file and splitting it into fields as string
 // views; Save As against writing the same bytes the same safe way from a ready buffer.
 // Open plus the listing is also measured against the one-frame budget of 16 ms, both in
-// the logic layer and through the main window's handler with its grid view.
+// the logic layer and through the main window's handler with its grid view. Open of files
+// it gives up on: a sparse 2 GB file against a file of the header alone, and 100 MB of
+// records against the 10000 the table holds.
 
 #include "bench_util.h"
 #include "database/database_reader.h"
@@ -14,9 +16,11 @@
 #include "model/listing.h"
 #include "model/movie_table.h"
 #include "movie_tables.h"
+#include "platform/runtime_error.h"
 #include "platform/scripted_desktop.h"
 #include "platform/text_file.h"
 
+#include <sys/resource.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -91,6 +95,22 @@ std::size_t splitFields(const QString& path, std::vector<std::string_view>& fiel
     return fields.size();
 }
 
+long peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The error number a file fails with, or 0.
+int openError(const QString& path) {
+    try {
+        (void)readDatabaseFile(path);
+        return 0;
+    } catch (const RuntimeError& e) {
+        return e.number();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,6 +137,42 @@ int main(int argc, char** argv) {
                 static_cast<long long>(image.bytes.size()), runs());
     printHeader();
 
+    // Files Open gives up on, first, so that the peak memory of the process is theirs.
+    const QString sparse = dir.filePath(QStringLiteral("sparse.kvr"));
+    const QString headerOnly = dir.filePath(QStringLiteral("header.kvr"));
+    {
+        QFile file(sparse);
+        QFile header(headerOnly);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(2) * 1024 * 1024 * 1024) ||
+            !header.open(QIODevice::WriteOnly) || header.write("kvr.database10b2\r\n") != 18) {
+            std::fprintf(stderr, "could not make the files Open gives up on\n");
+            return 1;
+        }
+    }
+    const long peakBefore = peakKilobytes();
+    const double sparseMs = timeMs([&] { (void)openError(sparse); });
+    const long sparseKb = peakKilobytes() - peakBefore;
+    const double headerMs = timeMs([&] { (void)openError(headerOnly); });
+    const QString records = dir.filePath(QStringLiteral("records.kvr"));
+    {
+        QByteArray body = image.bytes.mid(image.bytes.indexOf('\n') + 1);
+        QFile file(records);
+        bool written = file.open(QIODevice::WriteOnly) && file.write("kvr.database10b2\r\n") > 0;
+        for (qint64 size = 0; written && size < 100 * 1024 * 1024; size += body.size()) {
+            written = file.write(body) == body.size();
+        }
+        if (!written) {
+            std::fprintf(stderr, "could not write 100 MB of records\n");
+            return 1;
+        }
+    }
+    const double recordsMs = timeMs([&] { (void)openError(records); });
+    if (openError(sparse) != 0 || openError(records) != kErrSubscriptOutOfRange) {
+        std::fprintf(stderr, "Open did not give up on the 2 GB and 100 MB files as it should\n");
+        return 1;
+    }
+    QFile::remove(records);
+
     // Open: read and parse into the table.
     static MovieTable table;
     std::vector<std::string_view> fields;
@@ -130,6 +186,10 @@ int main(int argc, char** argv) {
     }
     printRow("Open (read, parse, into the table)", open, "read, split into string views", split,
              "ratio <= 3");
+    printRow("Open of a sparse 2 GB file, fails", sparseMs, "Open of the header line alone",
+             headerMs, "< 50 ms");
+    printRow("Open of 100 MB of records, fails with 9", recordsMs, "Open of 10000 movies", open,
+             "ratio <= 1.5");
 
     // Save As: the bytes built and written the safe way.
     const QString target = dir.filePath(QStringLiteral("saved.kvr"));
@@ -172,6 +232,10 @@ int main(int argc, char** argv) {
     budgetRow("Open + listing (Form1 handler)", handler);
     budgetRow("Open + listing + repaint (Form1)", painted);
 
+    std::printf(
+        "\nOpen of the sparse 2 GB file raised the peak memory by %ld KiB (target: "
+        "under 10240 KiB%s).\n",
+        sparseKb, sparseKb < 10 * 1024 ? "" : ", MISSED");
     QDir::setCurrent(previous);
     return 0;
 }

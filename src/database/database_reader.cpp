@@ -6,7 +6,7 @@
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 
-#include <QFileDevice>
+#include <QFile>
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -161,24 +161,38 @@ const char* dropTrailingBlanks(const char* start, const char* stop) {
     return stop;
 }
 
-// Walks the bytes of a file the way the program's sequential reads do.
+// Walks the bytes of a file the way the program's sequential reads do. Over a device it
+// holds a window of the file: the field being read and one chunk ahead, never the whole
+// file, so what a read costs in memory is what it keeps.
 class FieldReader {
 public:
     explicit FieldReader(QByteArrayView bytes)
         : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+    explicit FieldReader(QIODevice& device) : device_(&device), p_(nullptr), end_(nullptr) {}
 
-    // The first line without its line end (CR LF, CR or LF). An empty file has none.
-    QByteArrayView line() {
-        if (p_ == end_) {
+    // Whether the first line is one of the headers, and which: 0 for none. A line longer
+    // than the longest header is none of them, so it is not read any further.
+    int header() {
+        if (p_ == end_ && !more(p_)) {
             throw RuntimeError(kErrInputPastEnd);
         }
+        constexpr qsizetype kLongest = sizeof(kHeaderVersion3) - 1;
         const char* start = p_;
-        while (p_ != end_ && *p_ != '\r' && *p_ != '\n') {
-            ++p_;
+        for (;;) {
+            while (p_ != end_ && *p_ != '\r' && *p_ != '\n' && p_ - start <= kLongest) {
+                ++p_;
+            }
+            if (p_ - start > kLongest) {
+                return 0;
+            }
+            if (p_ != end_ || !more(start)) {
+                break;
+            }
         }
         const QByteArrayView text(start, p_ - start);
+        const int version = versionOf(text);
         skipLineEnd();
-        return text;
+        return version;
     }
 
     // Skips blanks and line ends; true when anything else is left, that is, another record.
@@ -189,63 +203,126 @@ public:
 
     // The next field: blanks and line ends in front of it skipped, the text up to the next
     // comma, line end or the end of the file, its trailing blanks dropped. The comma or
-    // line end that ends it is consumed.
+    // line end that ends it is consumed. The view lasts until the next call.
     QByteArrayView field() {
         skipSpace();
         if (p_ == end_) {
             throw RuntimeError(kErrInputPastEnd);
         }
         const char* start = p_;
-        p_ = findFieldEnd(p_, end_);
-        const char* stop = dropTrailingBlanks(start, p_);
-        if (p_ != end_) {
-            if (*p_ == ',') {
-                ++p_;
-            } else {
-                skipLineEnd();
+        for (;;) {
+            p_ = findFieldEnd(p_, end_);
+            if (p_ != end_ || !more(start)) {
+                break;
             }
         }
+        const char* stop = dropTrailingBlanks(start, p_);
+        endField();
         return QByteArrayView(start, stop - start);
     }
 
-    // An integer field: an optional minus sign and decimal digits, inside 16 bits.
+    // An integer field: an optional minus sign and decimal digits, inside 16 bits. Only
+    // its value is kept while it is read, however long the field runs.
     qint16 integer() {
-        const QByteArrayView text = field();
-        qsizetype i = 0;
-        const bool negative = !text.isEmpty() && text[0] == '-';
-        if (negative) {
-            ++i;
+        skipSpace();
+        if (p_ == end_) {
+            throw RuntimeError(kErrInputPastEnd);
         }
-        if (i == text.size()) {
+        bool negative = false;
+        bool digits = false;
+        bool blanks = false;
+        int magnitude = 0;
+        for (;;) {
+            if (p_ == end_ && !more(p_)) {
+                break;
+            }
+            const char c = *p_;
+            if (c == ',' || c == '\r' || c == '\n') {
+                break;
+            }
+            ++p_;
+            if (c == ' ') {
+                blanks = true;
+            } else if (c == '-' && !negative && !digits && !blanks) {
+                negative = true;
+            } else if (c < '0' || c > '9' || blanks) {
+                // Nothing that follows makes it a number: the read ends here, not at the
+                // end of a field that may run on for gigabytes. Blanks followed by text
+                // were inside the field, not after it.
+                throw RuntimeError(kErrTypeMismatch);
+            } else {
+                digits = true;
+                // Stays above the range however many digits follow.
+                magnitude = std::min(magnitude * 10 + (c - '0'), 32769);
+            }
+        }
+        endField();
+        if (!digits) {
             throw RuntimeError(kErrTypeMismatch);
         }
-        int magnitude = 0;
-        bool tooLarge = false;
-        for (; i < text.size(); ++i) {
-            const char c = text[i];
-            if (c < '0' || c > '9') {
-                throw RuntimeError(kErrTypeMismatch);
-            }
-            magnitude = magnitude * 10 + (c - '0');
-            if (magnitude > 32768) {
-                tooLarge = true;
-                magnitude = 32769;  // stays above the range however many digits follow
-            }
-        }
-        if (tooLarge || magnitude > (negative ? 32768 : 32767)) {
+        if (magnitude > (negative ? 32768 : 32767)) {
             throw RuntimeError(kErrOverflow);
         }
         return static_cast<qint16>(negative ? -magnitude : magnitude);
     }
 
 private:
+    // The read size over a device: large enough that the calls cost nothing beside the
+    // parsing, small enough that a file the reader gives up on early costs nothing either.
+    static constexpr qsizetype kChunk = 256 * 1024;
+
+    // Brings more of the device into the window, keeping the bytes from `keep` on; `keep`
+    // and the read position follow the bytes they point at. False at the end of the input.
+    bool more(const char*& keep) {
+        if (device_ == nullptr || atEnd_) {
+            return false;
+        }
+        const qsizetype kept = end_ - keep;
+        const qsizetype at = p_ - keep;
+        if (keep != window_.constData() && kept > 0) {
+            std::memmove(window_.data(), keep, static_cast<std::size_t>(kept));
+        }
+        // Reads start small and double up to the chunk, so that a small file costs a small
+        // window; doubling the window keeps a field of many chunks from being copied once
+        // per chunk.
+        chunk_ = std::min(chunk_ * 2, kChunk);
+        if (window_.size() < kept + chunk_) {
+            window_.resize(std::max(kept + chunk_, window_.size() * 2));
+        }
+        const qint64 n = device_->read(window_.data() + kept, window_.size() - kept);
+        if (n < 0) {
+            throw RuntimeError(kErrDeviceIO);
+        }
+        atEnd_ = n == 0;
+        keep = window_.constData();
+        p_ = keep + at;
+        end_ = keep + kept + n;
+        return n > 0;
+    }
+
     void skipSpace() {
         for (;;) {
             p_ = skipBlanks(p_, end_);
-            if (p_ == end_ || (*p_ != '\r' && *p_ != '\n')) {
+            if (p_ == end_) {
+                const char* here = p_;
+                if (!more(here)) {
+                    return;
+                }
+                continue;
+            }
+            if (*p_ != '\r' && *p_ != '\n') {
                 return;
             }
             ++p_;
+        }
+    }
+    // Past the comma or line end that ended a field. The LF of a CR LF needs no care: line
+    // ends in front of the next field are skipped anyway.
+    void endField() {
+        if (p_ != end_ && *p_ == ',') {
+            ++p_;
+        } else {
+            skipLineEnd();
         }
     }
     void skipLineEnd() {
@@ -259,33 +336,34 @@ private:
         }
     }
 
+    static int versionOf(QByteArrayView header) {
+        if (header == QByteArrayView(kHeaderVersion1)) {
+            return 1;
+        }
+        if (header == QByteArrayView(kHeaderVersion3)) {
+            return 3;
+        }
+        if (header == QByteArrayView(kHeaderVersion2)) {
+            return 2;
+        }
+        return 0;
+    }
+
+    QIODevice* device_ = nullptr;
+    QByteArray window_;
+    qsizetype chunk_ = 2048;
+    bool atEnd_ = false;
     const char* p_;
     const char* end_;
 };
-
-int versionOf(QByteArrayView header) {
-    if (header == QByteArrayView(kHeaderVersion1)) {
-        return 1;
-    }
-    if (header == QByteArrayView(kHeaderVersion3)) {
-        return 3;
-    }
-    if (header == QByteArrayView(kHeaderVersion2)) {
-        return 2;
-    }
-    return 0;
-}
 
 bool isDash(QByteArrayView field) {
     return field.size() == 1 && field[0] == '-';
 }
 
-}  // namespace
-
-OpenedCollection readDatabase(QByteArrayView bytes) {
-    FieldReader in(bytes);
+OpenedCollection readRecords(FieldReader& in, qsizetype sizeHint) {
     OpenedCollection opened;
-    opened.version = versionOf(in.line());
+    opened.version = in.header();
     if (opened.version == 0) {
         return opened;
     }
@@ -296,9 +374,9 @@ OpenedCollection readDatabase(QByteArrayView bytes) {
     const std::array<char16_t, 256>& commaTable = version == 3 ? tables.comma : tables.plain;
     TextCache texts(tables.plain);
     TextCache comments(commaTable);
-    // Room for the records a file of this size can hold, up to the table's capacity.
-    opened.movies.reserve(static_cast<std::size_t>(
-        std::min<qsizetype>(MovieTable::kCapacity, bytes.size() / 32 + 1)));
+    // Room for the records an input of this size can hold, up to the table's capacity.
+    opened.movies.reserve(
+        static_cast<std::size_t>(std::min<qsizetype>(MovieTable::kCapacity, sizeHint / 32 + 1)));
     while (in.moreRecords()) {
         // The table holds 10000 movies; a further record has no slot to go to.
         if (opened.movies.size() == static_cast<std::size_t>(MovieTable::kCapacity)) {
@@ -328,16 +406,21 @@ OpenedCollection readDatabase(QByteArrayView bytes) {
     return opened;
 }
 
+}  // namespace
+
+OpenedCollection readDatabase(QByteArrayView bytes) {
+    FieldReader in(bytes);
+    return readRecords(in, bytes.size());
+}
+
 OpenedCollection readDatabase(QIODevice& device) {
-    const QByteArray bytes = device.readAll();
-    const auto* file = qobject_cast<const QFileDevice*>(&device);
-    if (file != nullptr && file->error() != QFileDevice::NoError) {
-        throw RuntimeError(kErrDeviceIO);
-    }
-    return readDatabase(QByteArrayView(bytes));
+    FieldReader in(device);
+    const qint64 left = device.isSequential() ? 0 : device.size() - device.pos();
+    return readRecords(in, static_cast<qsizetype>(std::max<qint64>(left, 0)));
 }
 
 OpenedCollection readDatabaseFile(const QString& path) {
-    const QByteArray bytes = readWholeFile(path);
-    return readDatabase(QByteArrayView(bytes));
+    QFile file;
+    openFileForRead(file, path);
+    return readDatabase(file);
 }

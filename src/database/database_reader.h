@@ -10,9 +10,10 @@
 
 // Reading a database file (".kvr") of any of its three versions.
 //
-// The reader takes the whole file and builds a new collection from it; it never touches
-// the open table, so a file that fails half-way leaves nothing behind (the caller
-// replaces the table only with a collection that was read whole).
+// The reader builds a new collection from a file; it never touches the open table, so a
+// file that fails half-way leaves nothing behind (the caller replaces the table only with
+// a collection that was read whole). It stops at the first failure: a first line that is
+// no header, a bad field, a 10001st record or an end inside a record, whatever follows.
 
 inline constexpr char kHeaderVersion1[] = "kvr.database";
 inline constexpr char kHeaderVersion2[] = "kvr.database10b";
@@ -37,7 +38,10 @@ struct OpenedCollection {
 // digits), 6 "Overflow" (an integer outside 16 bits), 9 "Subscript out of range" (a
 // 10001st record).
 OpenedCollection readDatabase(QByteArrayView bytes);
-// Reads the rest of a device; a device that fails to read is 57 "Device I/O error".
+// Reads the rest of a device a chunk at a time, holding no more of it than the field being
+// read and one chunk; a device that fails to read is 57 "Device I/O error".
 OpenedCollection readDatabase(QIODevice& device);
-// Reads a whole file; failing to read it throws the file's own error (53, 75, 76, ...).
+// Reads a file; failing to open or read it throws the file's own error (53, 76, 57, ...),
+// and anything that is not a regular file (a folder, a pipe, a device) fails at once with
+// 75 "Path/File access error".
 OpenedCollection readDatabaseFile(const QString& path);

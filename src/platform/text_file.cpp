@@ -2,16 +2,42 @@
 
 #include "platform/runtime_error.h"
 
-#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QSaveFile>
 #include <cerrno>
 
-QByteArray readWholeFile(const QString& path) {
-    QFile file(path);
+void openFileForRead(QFile& file, const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    // Without O_NONBLOCK opening a pipe would wait for a writer; the kind of file is
+    // asked of the open descriptor, so nothing can swap the file in between.
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw RuntimeError(openFailureNumber(path, false, errno));
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        struct stat st {};
+        if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            throw RuntimeError(kErrPathFileAccess);
+        }
+        throw RuntimeError(openFailureNumber(path, false, err));
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw RuntimeError(kErrPathFileAccess);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1 ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw RuntimeError(kErrDeviceIO);
+    }
+}
+
+QByteArray readWholeFile(const QString& path) {
+    QFile file;
+    openFileForRead(file, path);
     errno = 0;
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QIODevice>
 #include <QString>
 
 // Whole-file reading and atomic writing, with failures turned into RuntimeError.
 
-// Reads a whole file; throws RuntimeError (53, 75, 76, 57, ...) when that fails.
+// Opens a file for reading, refusing at once what is not a regular file (a folder, a pipe,
+// a device, a socket: 75), so that a reader never waits on a pipe nor reads without end.
+// Throws RuntimeError (53, 75, 76, 57, ...) when the file cannot be opened.
+void openFileForRead(QFile& file, const QString& path);
+
+// Reads a whole regular file; throws RuntimeError (53, 75, 76, 57, ...) when that fails.
 QByteArray readWholeFile(const QString& path);
 
 // Writes bytes to a device and checks every write; throws RuntimeError on failure.

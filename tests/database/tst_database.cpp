@@ -13,15 +13,21 @@
 #include "platform/cp1252.h"
 #include "platform/runtime_error.h"
 #include "platform/text_writer.h"
+#include "trickle_device.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <functional>
+#include <future>
+#include <utility>
 
 namespace {
 
@@ -82,6 +88,34 @@ int readError(const QByteArray& bytes, OpenedCollection* out = nullptr) {
     } catch (const RuntimeError& e) {
         return e.number();
     }
+}
+
+// What a read gives, as the reading rules' table states it: "error N", "invalid" or the
+// dump of the movies.
+QString outcome(const std::function<OpenedCollection()>& read) {
+    try {
+        const OpenedCollection c = read();
+        return c.valid ? dump(c) : QStringLiteral("invalid");
+    } catch (const RuntimeError& e) {
+        return QStringLiteral("error %1").arg(e.number());
+    }
+}
+
+// Runs `work` on a thread and gives up on the whole program when it takes more than
+// `seconds`: a reader that waits on a pipe would otherwise hang the test run.
+template <typename Work>
+auto withinSeconds(int seconds, Work work) {
+    auto result = std::async(std::launch::async, std::move(work));
+    if (result.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready) {
+        qFatal("still reading after %d s", seconds);
+    }
+    return result.get();
+}
+
+long peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 // --- The exchanges the file format makes, worked out by hand, for the round trip.
@@ -495,14 +529,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, result);
         const QByteArray bytes = body.startsWith('!') ? body.mid(1) : kH3 + body;
-        OpenedCollection c;
-        const int error = readError(bytes, &c);
-        if (error != 0) {
-            QCOMPARE(QStringLiteral("error %1").arg(error), result);
-        } else if (!c.valid) {
-            QCOMPARE(QStringLiteral("invalid"), result);
-        } else {
-            QCOMPARE(dump(c), result);
+        QCOMPARE(outcome([&] { return readDatabase(QByteArrayView(bytes)); }), result);
+        // From a file the input comes in pieces: wherever they are cut, the same result.
+        for (const qint64 step : {1, 2, 3, 7}) {
+            TrickleDevice device(bytes, step);
+            QCOMPARE(outcome([&] { return readDatabase(device); }), result);
         }
     }
 
@@ -610,6 +641,65 @@ private Q_SLOTS:
                 QCOMPARE(e.number(), number);
             }
         }
+    }
+
+    // Open never waits on what is not a regular file and never reads one without end; a
+    // file of any size that is no collection fails after its first bytes.
+    void openIsBounded_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("result");
+        auto row = [](const char* name, const char* kind, const char* result) {
+            QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromLatin1(result);
+        };
+        row("folder", "folder", "error 75");
+        row("named pipe without a writer", "fifo", "error 75");
+        row("/dev/zero", "/dev/zero", "error 75");
+        row("/dev/null", "/dev/null", "error 75");
+        row("sparse 2 GB file", "sparse", "invalid");
+        row("header, then 2 GB of zero bytes", "header+sparse", "error 13");
+    }
+    void openIsBounded() {
+        QFETCH(QString, kind);
+        QFETCH(QString, result);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("movies.kvr"));
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("movies.kvr")));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind.startsWith(QLatin1Char('/'))) {
+            path = kind;
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (kind.startsWith(QLatin1String("header"))) {
+                file.write(kH3);
+            }
+            QVERIFY(file.resize(qint64(2) * 1024 * 1024 * 1024));
+        }
+        const long peakBefore = peakKilobytes();
+        QElapsedTimer timer;
+        timer.start();
+        const QString got =
+            withinSeconds(10, [&] { return outcome([&] { return readDatabaseFile(path); }); });
+        QCOMPARE(got, result);
+        QCOMPARE_LT(timer.elapsed(), 1000);
+        QCOMPARE_LT(peakKilobytes() - peakBefore, 10 * 1024);
+    }
+
+    // A file of more records than the table holds fails with 9 once it reaches the
+    // 10001st, having read little more than those records: an endless input proves it.
+    void endlessRecordsStopAtTheCapacity() {
+        const QByteArray record = "1,m,2000,R2,4,c,g\r\n";
+        bool first = true;
+        TrickleDevice device(QByteArray(), 64 * 1024, [&] {
+            const QByteArray batch = record.repeated(1000);
+            return std::exchange(first, false) ? kH3 + batch : batch;
+        });
+        const QString got =
+            withinSeconds(10, [&] { return outcome([&] { return readDatabase(device); }); });
+        QCOMPARE(got, QStringLiteral("error 9"));
+        QCOMPARE_LE(device.served(), kH3.size() + 10001 * record.size() + 512 * 1024);
     }
 
     // --- Round trips
