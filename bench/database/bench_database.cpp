@@ -1,6 +1,7 @@
 // Open and Save As of a 10000-movie collection, each against a baseline measured in the
 // same run: Open against reading the same file and splitting it into fields as string
-// views; Save As against writing the same bytes the same safe way from a ready buffer.
+// views; Save As (the question about lost characters, then the records streamed to the
+// file) against writing the same bytes the same safe way from a ready buffer.
 // Open plus the listing is also measured against the one-frame budget of 16 ms, both in
 // the logic layer and through the main window's handler with its grid view. Open of files
 // it gives up on: a sparse 2 GB file against a file of the header alone, and 100 MB of
@@ -194,9 +195,17 @@ int main(int argc, char** argv) {
     // Save As: the bytes built and written the safe way.
     const QString target = dir.filePath(QStringLiteral("saved.kvr"));
     const double ready = timeMs([&] { saveWholeFile(target, image.bytes); });
-    const double save = timeMs([&] { saveDatabaseFile(target, databaseImage(source).bytes); });
-    printRow("Save As (build bytes, safe write)", save, "safe write of a ready buffer", ready,
-             "ratio <= 3");
+    const double save = timeMs([&] {
+        if (!databaseLossy(source)) {
+            saveDatabaseFile(target, source);
+        }
+    });
+    if (readWholeFile(target) != image.bytes) {
+        std::fprintf(stderr, "Save As wrote other bytes than the image of the table\n");
+        return 1;
+    }
+    printRow("Save As (streamed records, safe write)", save, "safe write of a ready buffer", ready,
+             "ratio <= 2");
 
     // Open plus the listing, in the logic layer.
     GridData grid;

@@ -30,19 +30,19 @@ bool isBlankGenre(const QString& genre) {
     return true;
 }
 
-// The bytes of one text item, into `out`: Windows-1252, every "," as "_" (so no text adds
-// a field), every CR or LF as a blank (so no text ends a record), and every character the
-// code page lacks as "?" (one per code point).
-void encodeTextItem(QByteArray& out, QStringView text, bool& lossy) {
-    out.resize(text.size());  // one byte per UTF-16 unit at most
-    out.truncate(writeCp1252(out.data(), text, lossy, [](char c) {
-        return c == ',' ? '_' : (c == '\r' || c == '\n') ? ' ' : c;
-    }));
+// A text item's ASCII exchanges: every "," as "_" (so no text adds a field) and every CR
+// or LF as a blank (so no text ends a record).
+char textItemByte(char c) {
+    return c == ',' ? '_' : (c == '\r' || c == '\n') ? ' ' : c;
 }
 
+// Writes record lines into a buffer; with a device, hands them on whenever the buffer holds
+// a chunk, so a file of any size is written from a buffer that stays in the cache.
 class RecordWriter {
 public:
-    explicit RecordWriter(qsizetype expectedSize) { out_.reserve(expectedSize); }
+    explicit RecordWriter(qsizetype expectedSize, QIODevice* device = nullptr) : device_(device) {
+        out_.reserve(device == nullptr ? expectedSize : kChunk + 4096);
+    }
 
     void header() {
         out_.bytes(QByteArrayView(kHeaderVersion3));
@@ -74,42 +74,79 @@ public:
             text(t.MovieGenre[i]);
         }
         out_.endLine();
+        if (device_ != nullptr && out_.size() >= kChunk) {
+            flush();
+        }
     }
 
-    DatabaseImage take() { return {out_.take(), lossy_}; }
+    void flush() {
+        writeAll(*device_, out_.view());
+        out_.clear();
+    }
+
+    DatabaseImage take() {
+        const bool lossy = out_.lossy();
+        return {out_.take(), lossy};
+    }
 
 private:
+    static constexpr qsizetype kChunk = 64 * 1024;
+
     void separator() {
         out_.nextZone();
         out_.bytes(",");
         out_.nextZone();
     }
-    void text(const QString& value) {
-        encodeTextItem(item_, value, lossy_);
-        out_.bytes(item_);
-    }
+    void text(const QString& value) { out_.text(value, textItemByte); }
 
     TextWriter out_;
-    QByteArray item_;
-    bool lossy_ = false;
+    QIODevice* device_;
 };
+
+int recordCount(const MovieTable& table) {
+    return std::clamp<int>(table.MovieCount, 0, MovieTable::kCapacity);
+}
+
+void writeRecords(RecordWriter& writer, const MovieTable& table) {
+    writer.header();
+    const int count = recordCount(table);
+    for (int i = 1; i <= count; ++i) {
+        writer.record(table, i);
+    }
+}
 
 }  // namespace
 
 DatabaseImage databaseImage(const MovieTable& table) {
-    const int count = std::clamp<int>(table.MovieCount, 0, MovieTable::kCapacity);
     // Most record lines of the program's own collections fit in 13 zones and a little more;
     // a buffer that has to grow copies the whole file once more.
-    RecordWriter writer(32 + qsizetype{count} * 224);
-    writer.header();
-    for (int i = 1; i <= count; ++i) {
-        writer.record(table, i);
-    }
+    RecordWriter writer(32 + qsizetype{recordCount(table)} * 224);
+    writeRecords(writer, table);
     return writer.take();
 }
 
+bool databaseLossy(const MovieTable& table) {
+    const int count = recordCount(table);
+    for (int i = 1; i <= count; ++i) {
+        for (const QString* text :
+             {&table.MovieName[i], &table.MovieRegion[i], &table.MovieRating[i],
+              &table.MovieComment[i], &table.MovieGenre[i]}) {
+            if (!fitsCp1252(*text)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void writeDatabase(const MovieTable& table, QIODevice& device) {
-    writeAll(device, databaseImage(table).bytes);
+    RecordWriter writer(0, &device);
+    writeRecords(writer, table);
+    writer.flush();
+}
+
+void saveDatabaseFile(const QString& path, const MovieTable& table) {
+    saveFile(path, [&table](QIODevice& device) { writeDatabase(table, device); });
 }
 
 void saveDatabaseFile(const QString& path, const QByteArray& bytes) {
@@ -118,7 +155,7 @@ void saveDatabaseFile(const QString& path, const QByteArray& bytes) {
 
 void applySavedExchanges(MovieTable& table) {
     static const QString kDash = QStringLiteral("-");
-    const int count = std::clamp<int>(table.MovieCount, 0, MovieTable::kCapacity);
+    const int count = recordCount(table);
     // Replacing copies a string that is shared, so only the few texts that hold an
     // underscore are touched.
     const auto underscoresToCommas = [](QString& text) {

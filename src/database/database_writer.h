@@ -17,13 +17,19 @@ struct DatabaseImage {
 };
 DatabaseImage databaseImage(const MovieTable& table);
 
-// Writes the whole file for the table to a device, checking every write; throws
-// RuntimeError when a write fails.
+// Whether some text of the table holds a character that Windows-1252 cannot store, that
+// is, whether databaseImage would say `lossy`; asked before a file is written.
+bool databaseLossy(const MovieTable& table);
+
+// Writes the whole file for the table to a device a few records at a time, the same bytes
+// as databaseImage, checking every write; throws RuntimeError when a write fails.
 void writeDatabase(const MovieTable& table, QIODevice& device);
 
-// Writes ready bytes as a whole file the safe way (a temporary file in the same folder,
-// flushed and renamed over the target); a failure leaves the target as it was and throws
-// RuntimeError.
+// Writes the table as a whole file the safe way (a temporary file in the same folder,
+// flushed and renamed over the target), streamed; a failure leaves the target as it was
+// and throws RuntimeError.
+void saveDatabaseFile(const QString& path, const MovieTable& table);
+// The same for bytes made ready before.
 void saveDatabaseFile(const QString& path, const QByteArray& bytes);
 
 // What a written file does to the table, made once the file is written: every "_" in a

@@ -45,12 +45,11 @@ SaveOutcome saveAsSteps(Form1& form) {
         case Form1::SaveChoice::Chosen:
             break;
     }
-    const DatabaseImage image = databaseImage(table);
-    if (image.lossy && !askYesNo(form.desktop(), kLossy)) {
+    if (databaseLossy(table) && !askYesNo(form.desktop(), kLossy)) {
         return SaveOutcome::Declined;
     }
     try {
-        saveDatabaseFile(name, image.bytes);
+        saveDatabaseFile(name, table);
     } catch (const RuntimeError& e) {
         form.reportSaveFailure(e.number(), e.description());
         return SaveOutcome::Failed;

@@ -37,7 +37,9 @@ int cp1252ByteFor(char32_t codePoint) {
 QByteArray toCp1252(QStringView text, bool* lossy) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     bool lost = false;
-    bytes.truncate(writeCp1252(bytes.data(), text, lost, [](char c) { return c; }));
+    bytes.truncate(
+        writeCp1252(bytes.data(), text, questionMarkEscape(lost, [](char c) { return c; })) -
+        bytes.constData());
     if (lossy != nullptr) {
         *lossy = lost;
     }

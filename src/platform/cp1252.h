@@ -18,30 +18,50 @@ QByteArray toCp1252(QStringView text, bool* lossy = nullptr);
 // The byte for one code point, or -1 when Windows-1252 has none.
 int cp1252ByteFor(char32_t codePoint);
 
-// Writes the bytes for the text at `out`, at most text.size() of them, and gives how many;
-// like toCp1252, and sets `lossy` when a character had to be written as "?". Every ASCII
-// character goes through `ascii` first, for writers that exchange a few of them.
-template <typename AsciiMap>
-qsizetype writeCp1252(char* out, QStringView text, bool& lossy, AsciiMap ascii) {
-    char* o = out;
+// Writes the bytes for the text at `out` and gives the end of what was written. Every
+// ASCII character and every code point the code page lacks (a surrogate pair is one code
+// point) goes to `escape(codePoint, out)`, which writes what stands for it and gives the
+// end: formats exchange a few ASCII characters and write a missing one as "?" or as a
+// reference. The caller knows how many bytes a code unit can become through its escape.
+template <typename Escape>
+char* writeCp1252(char* out, QStringView text, Escape escape) {
     const qsizetype n = text.size();
+    const char16_t* in = text.utf16();
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = text[i].unicode();
+        const char16_t u = in[i];
         if (u < 0x80) {
-            *o++ = ascii(static_cast<char>(u));
+            out = escape(char32_t{u}, out);
             continue;
         }
         char32_t codePoint = u;
-        if (QChar::isHighSurrogate(u) && i + 1 < n &&
-            QChar::isLowSurrogate(text[i + 1].unicode())) {
-            codePoint = QChar::surrogateToUcs4(u, text[i + 1].unicode());
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) {
+            codePoint = QChar::surrogateToUcs4(u, in[i + 1]);
             ++i;
         }
         const int b = cp1252ByteFor(codePoint);
-        lossy = lossy || b < 0;
-        *o++ = b < 0 ? '?' : static_cast<char>(b);
+        if (b >= 0) {
+            *out++ = static_cast<char>(b);
+        } else {
+            out = escape(codePoint, out);
+        }
     }
-    return o - out;
+    return out;
+}
+
+// The escape of the program's own files: every ASCII character through `ascii`, for
+// writers that exchange a few of them, and a missing code point as "?", setting `lossy`.
+// One byte per code unit at most.
+template <typename AsciiMap>
+auto questionMarkEscape(bool& lossy, AsciiMap ascii) {
+    return [&lossy, ascii](char32_t codePoint, char* out) {
+        if (codePoint < 0x80) {
+            *out = ascii(static_cast<char>(codePoint));
+        } else {
+            lossy = true;
+            *out = '?';
+        }
+        return out + 1;
+    };
 }
 
 // True when every character of the text has a byte of its own.

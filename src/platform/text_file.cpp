@@ -58,14 +58,14 @@ void writeAll(QIODevice& device, QByteArrayView bytes) {
     }
 }
 
-void saveWholeFile(const QString& path, QByteArrayView bytes) {
+void saveFile(const QString& path, const std::function<void(QIODevice&)>& write) {
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         throw RuntimeError(openFailureNumber(path, true, errno));
     }
     try {
-        writeAll(file, bytes);
+        write(file);
         errno = 0;
         if (!file.flush()) {
             throw RuntimeError(errorNumberFromErrno(errno, true));
@@ -78,4 +78,8 @@ void saveWholeFile(const QString& path, QByteArrayView bytes) {
     if (!file.commit()) {
         throw RuntimeError(errorNumberFromErrno(errno, true));
     }
+}
+
+void saveWholeFile(const QString& path, QByteArrayView bytes) {
+    saveFile(path, [bytes](QIODevice& device) { writeAll(device, bytes); });
 }

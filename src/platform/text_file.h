@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QIODevice>
 #include <QString>
+#include <functional>
 
 // Whole-file reading and atomic writing, with failures turned into RuntimeError.
 
@@ -17,6 +18,12 @@ QByteArray readWholeFile(const QString& path);
 
 // Writes bytes to a device and checks every write; throws RuntimeError on failure.
 void writeAll(QIODevice& device, QByteArrayView bytes);
+
+// Writes a file the safe way, as `write` fills it (through writeAll): into a temporary
+// file in the same folder, flushed and renamed over the target, so a failed or interrupted
+// write never damages the file that was there. Throws RuntimeError on any failure, having
+// left the target as it was; an exception from `write` cancels the file the same way.
+void saveFile(const QString& path, const std::function<void(QIODevice&)>& write);
 
 // Writes a whole file the safe way: into a temporary file in the same folder, flushed and
 // renamed over the target, so a failed or interrupted write never damages the file that

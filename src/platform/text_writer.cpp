@@ -1,45 +1,46 @@
 #include "platform/text_writer.h"
 
-#include "platform/cp1252.h"
-
 #include <cstring>
 
-char* TextWriter::grow(qsizetype n) {
-    const qsizetype at = size_;
-    if (at + n > data_.size()) {
-        data_.resize(std::max(at + n, 2 * data_.size() + 64));
+void TextWriter::enlarge(qsizetype n) {
+    data_.resize(std::max(size_ + n, 2 * capacity_ + 64));
+    base_ = data_.data();
+    capacity_ = data_.size();
+}
+
+// A zone's blanks are at most a zone wide: one fixed-size copy writes them.
+void TextWriter::blanks(qsizetype n) {
+    static constexpr char kBlanks[] = "                ";
+    constexpr qsizetype kMost = sizeof(kBlanks) - 1;
+    if (n <= kMost && capacity_ - size_ >= kMost) {
+        std::memcpy(base_ + size_, kBlanks, kMost);
+        size_ += n;
+    } else {
+        std::memset(grow(n), ' ', static_cast<std::size_t>(n));
     }
-    size_ = at + n;
-    return data_.data() + at;
 }
 
 void TextWriter::reserve(qsizetype n) {
-    if (n > data_.size()) {
+    if (n > capacity_) {
         data_.resize(n);
+        base_ = data_.data();
+        capacity_ = data_.size();
     }
 }
 
-QByteArray TextWriter::take() {
-    data_.truncate(size_);
+void TextWriter::clear() {
     size_ = 0;
     lineStart_ = 0;
     itemStart_ = 0;
     itemLength_ = 0;
+}
+
+QByteArray TextWriter::take() {
+    data_.truncate(size_);
+    base_ = nullptr;
+    capacity_ = 0;
+    clear();
     return std::exchange(data_, {});
-}
-
-void TextWriter::bytes(QByteArrayView item) {
-    itemStart_ = size_ - lineStart_;
-    itemLength_ = item.size();
-    if (!item.isEmpty()) {
-        std::memcpy(grow(item.size()), item.data(), static_cast<std::size_t>(item.size()));
-    }
-}
-
-void TextWriter::text(QStringView item) {
-    bool lost = false;
-    bytes(toCp1252(item, &lost));
-    lossy_ = lossy_ || lost;
 }
 
 void TextWriter::integer(int value) {
@@ -59,22 +60,4 @@ void TextWriter::integer(int value) {
     }
     buffer[n++] = ' ';
     bytes(QByteArrayView(buffer, n));
-}
-
-void TextWriter::nextZone() {
-    const qsizetype column = size_ - lineStart_;  // 0-based column of the next byte
-    const qsizetype least = itemStart_ + std::max<qsizetype>(itemLength_, 1);
-    const qsizetype target = (least + kZoneWidth - 1) / kZoneWidth * kZoneWidth;
-    if (target > column) {
-        std::memset(grow(target - column), ' ', static_cast<std::size_t>(target - column));
-    }
-    itemStart_ = target;
-    itemLength_ = 0;
-}
-
-void TextWriter::endLine() {
-    std::memcpy(grow(2), "\r\n", 2);
-    lineStart_ = size_;
-    itemStart_ = 0;
-    itemLength_ = 0;
 }

@@ -10,16 +10,15 @@ int main(int argc, char* argv[]) {
     if (argc != 2) {
         return 2;
     }
-    MovieTable table;
-    fillCollection(table, 2);
-    const QByteArray newBytes = databaseImage(table).bytes;
-    fillCollection(table, 1);
-    const QByteArray oldBytes = databaseImage(table).bytes;
+    static MovieTable newTable;
+    static MovieTable oldTable;
+    fillCollection(newTable, 2);
+    fillCollection(oldTable, 1);
     const QString path = QString::fromLocal8Bit(argv[1]);
     std::puts("saving");
     std::fflush(stdout);
     for (;;) {
-        saveDatabaseFile(path, newBytes);
-        saveDatabaseFile(path, oldBytes);
+        saveDatabaseFile(path, newTable);
+        saveDatabaseFile(path, oldTable);
     }
 }

@@ -309,6 +309,7 @@ private Q_SLOTS:
                                  &t.MovieComment[1], &t.MovieGenre[1]};
             *fields[field] = QStringLiteral("x") + text;
             QCOMPARE(databaseImage(t).lossy, lossy);
+            QCOMPARE(databaseLossy(t), lossy);
         }
     }
 
@@ -729,6 +730,11 @@ private Q_SLOTS:
             movies.push_back(m);
         }
         const DatabaseImage image = databaseImage(t);
+        QCOMPARE(databaseLossy(t), image.lossy);
+        QBuffer streamed;
+        streamed.open(QIODevice::WriteOnly);
+        writeDatabase(t, streamed);
+        QCOMPARE(streamed.data(), image.bytes);
         OpenedCollection c;
         const int error = readError(image.bytes, &c);
         QCOMPARE(error, 0);
@@ -758,9 +764,31 @@ private Q_SLOTS:
                                      i % 3 == 0 ? QString() : QStringLiteral("c"),
                                      i % 2 == 0 ? QStringLiteral("_") : QStringLiteral("Drama")));
         }
-        const OpenedCollection c = readDatabase(QByteArrayView(databaseImage(t).bytes));
+        const QByteArray image = databaseImage(t).bytes;
+        const OpenedCollection c = readDatabase(QByteArrayView(image));
         QCOMPARE(c.movies.size(), std::size_t(10000));
         QCOMPARE(c.movies[9999].name, QStringLiteral("Movie, number,9999"));
+        // Saved a few records at a time, the file holds the same bytes as the image.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("full.kvr"));
+        saveDatabaseFile(path, t);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), image);
+        file.close();
+        // A disk that fills up half-way through leaves that file as it was, and no other.
+        try {
+            const FileSizeLimit limit(image.size() / 2);
+            saveDatabaseFile(path, MovieTable());
+            saveDatabaseFile(path, t);
+            QFAIL("wrote past the limit");
+        } catch (const RuntimeError& e) {
+            QCOMPARE(e.number(), kErrDeviceIO);
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray(kHeaderVersion3) + "\r\n");
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("full.kvr")});
     }
 
     // --- Replacing the table
