@@ -48,111 +48,55 @@ char* writeLiteral(char* out, const char (&text)[N]) {
     return out + (N - 1);
 }
 
-// Writes a table text as it stands on the page; `out` has room for kMostBytesPerUnit bytes
-// per code unit. Returns the end of what was written.
-char* writeHtmlText(char* out, QStringView text) {
-    const qsizetype n = text.size();
-    const char16_t* in = text.utf16();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = in[i];
-        if (u < 0x80) {
-            switch (u) {
-                case u'&':
-                    out = writeLiteral(out, "&amp;");
-                    break;
-                case u'<':
-                    out = writeLiteral(out, "&lt;");
-                    break;
-                case u'>':
-                    out = writeLiteral(out, "&gt;");
-                    break;
-                case u'"':
-                    out = writeLiteral(out, "&quot;");
-                    break;
-                default:
-                    *out++ = static_cast<char>(u);
-                    break;
-            }
-            continue;
-        }
-        char32_t codePoint = u;
-        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) {
-            codePoint = QChar::surrogateToUcs4(u, in[i + 1]);
-            ++i;
-        }
-        const int byte = cp1252ByteFor(codePoint);
-        if (byte >= 0) {
-            *out++ = static_cast<char>(byte);
-        } else {
-            out = writeLiteral(out, "&#x");
-            out = writeHex(out, codePoint);
-            *out++ = ';';
-        }
+// How a table text stands on the page: the four characters HTML gives a meaning written
+// as entities, and a character the code page lacks as a numeric reference.
+char* htmlEscape(char32_t codePoint, char* out) {
+    switch (codePoint) {
+        case U'&':
+            return writeLiteral(out, "&amp;");
+        case U'<':
+            return writeLiteral(out, "&lt;");
+        case U'>':
+            return writeLiteral(out, "&gt;");
+        case U'"':
+            return writeLiteral(out, "&quot;");
+        default:
+            break;
     }
-    return out;
+    if (codePoint < 0x80) {
+        *out = static_cast<char>(codePoint);
+        return out + 1;
+    }
+    out = writeLiteral(out, "&#x");
+    out = writeHex(out, codePoint);
+    *out = ';';
+    return out + 1;
 }
 
 // Collects the page: lines end in CR LF, and a number of movies is an integer item (a
-// blank or "-", the digits, one blank) as the program's text files write it. Writes
-// through a cursor into a buffer that grows as needed and is cut to size at the end.
+// blank or "-", the digits, one blank) as the program's text files write it.
 class PageWriter {
 public:
-    explicit PageWriter(qsizetype expected) { grow(expected); }
+    explicit PageWriter(qsizetype expected) { out_.reserve(expected); }
 
-    template <std::size_t N>
-    void text(const char (&literal)[N]) {
-        ensure(N - 1);
-        cursor_ = writeLiteral(cursor_, literal);
+    void text(QByteArrayView bytes) { out_.bytes(bytes); }
+    void line(QByteArrayView bytes) {
+        out_.bytes(bytes);
+        out_.endLine();
     }
-    void text(QByteArrayView bytes) {
-        ensure(bytes.size());
-        std::memcpy(cursor_, bytes.data(), static_cast<std::size_t>(bytes.size()));
-        cursor_ += bytes.size();
-    }
-    template <typename Text>
-    void line(const Text& text) {
-        this->text(text);
-        endLine();
-    }
-    void endLine() { text("\r\n"); }
+    void endLine() { out_.endLine(); }
     // A text of the table, escaped and encoded.
-    void tableText(const QString& text) {
-        ensure(text.size() * kMostBytesPerUnit);
-        cursor_ = writeHtmlText(cursor_, text);
-    }
+    void tableText(const QString& text) { out_.escapedText(text, htmlEscape, kMostBytesPerUnit); }
     // A year: its decimal digits alone.
     void number(int value) {
-        ensure(12);
-        cursor_ = std::to_chars(cursor_, cursor_ + 12, value).ptr;
+        char digits[12];
+        out_.bytes(QByteArrayView(digits, std::to_chars(digits, digits + 12, value).ptr - digits));
     }
-    void integerItem(int value) {
-        TextWriter item;
-        item.integer(value);
-        text(QByteArrayView(item.data()));
-    }
-    QByteArray take() {
-        buffer_.truncate(cursor_ - base_);
-        return std::move(buffer_);
-    }
+    void integerItem(int value) { out_.integer(value); }
+    QByteArray take() { return out_.take(); }
 
 private:
-    void ensure(qsizetype n) {
-        if (end_ - cursor_ < n) {
-            grow(n);
-        }
-    }
-    void grow(qsizetype n) {
-        const qsizetype used = cursor_ - base_;
-        buffer_.resize(std::max(buffer_.size() * 2, used + n));
-        base_ = buffer_.data();
-        cursor_ = base_ + used;
-        end_ = base_ + buffer_.size();
-    }
-
-    QByteArray buffer_;
-    char* base_ = nullptr;
-    char* cursor_ = nullptr;
-    char* end_ = nullptr;
+    TextWriter out_;
 };
 
 // A comment "-" or "" is no comment: it gets no brackets.
@@ -251,9 +195,9 @@ QString colourText(int red, int green, int blue) {
 }
 
 QByteArray htmlText(QStringView text) {
-    QByteArray bytes(text.size() * kMostBytesPerUnit, Qt::Uninitialized);
-    bytes.truncate(writeHtmlText(bytes.data(), text) - bytes.data());
-    return bytes;
+    TextWriter out;
+    out.escapedText(text, htmlEscape, kMostBytesPerUnit);
+    return out.take();
 }
 
 QByteArray htmlPage(const MovieTable& table, const HtmlOptions& options) {
