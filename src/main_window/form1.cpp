@@ -336,6 +336,7 @@ void Form1::TulostaLeffat() {
     } catch (const RuntimeError& e) {
         showFailure(e.number(), e.description());
     }
+    Q_EMIT listed();
 }
 
 void Form1::writeCounters(const ListingCounters& counters) {

@@ -206,6 +206,12 @@ public:
     // narrows the grid.
     std::vector<int> shownMovies() const;
 
+Q_SIGNALS:
+    // Sent after every listing, that is after every change to the table has been shown:
+    // what follows the collection (statistics, the recovery copy) listens here.
+    void listed();
+
+public:
     // form1_keys.cpp: the keyboard and the column headers.
     void MSFlexGrid1_KeyEnter();
     void MSFlexGrid1_KeyDelete();
