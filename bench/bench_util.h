@@ -23,6 +23,20 @@ inline double medianMs(int runs, const std::function<void()>& work) {
     return times[static_cast<std::size_t>(runs / 2)];
 }
 
+// How long one run of `work` takes, in milliseconds.
+inline double timedMs(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// The median of times taken run by run, for benchmarks that interleave their runs.
+inline double median(std::vector<double> ms) {
+    std::nth_element(ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2), ms.end());
+    return ms[ms.size() / 2];
+}
+
 // Whether a row met its target, read from the target's own words so that the table and
 // the verdict cannot disagree: clauses joined by ",", each "ratio <= R", "within Rx",
 // "< M ms", "<= M ms" or "within M ms"; words in parentheses and any other clause

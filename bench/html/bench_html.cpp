@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -42,18 +41,6 @@ void fillTable(MovieTable& t) {
                      i % 3 == 0 ? QStringLiteral("-") : QStringLiteral("Seen %1 times").arg(i % 9),
                      QStringLiteral("Drama")};
     });
-}
-
-double median(std::vector<double>& ms) {
-    std::nth_element(ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2), ms.end());
-    return ms[ms.size() / 2];
-}
-
-double timedMs(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
 }  // namespace

@@ -25,11 +25,6 @@ constexpr int kMovies = 10000;
 constexpr int kRounds = 21;
 constexpr double kBudgetMs = 16.0;
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 double threadMs() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);

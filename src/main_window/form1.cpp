@@ -2,6 +2,7 @@
 
 #include "about/frm_about.h"
 #include "database/check_file.h"
+#include "main_window/exchange_commands.h"
 #include "main_window/msflexgrid.h"
 #include "model/grid_data.h"
 #include "model/grid_layout.h"
@@ -73,6 +74,7 @@ Form1::Form1(Desktop& desktop, QWidget* parent)
     connectEditCommands();
     buildFindBar();
     connectKeyCommands();
+    new ExchangeCommands(*this);
     client_->installEventFilter(this);
     installEventFilter(this);
 

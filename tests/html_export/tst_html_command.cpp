@@ -2,6 +2,7 @@
 #include "html_fixture_table.h"
 #include "options/frm_options.h"
 #include "test_app.h"
+#include "test_files.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,17 +15,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Save as HTML");
 const QString kFilter = QStringLiteral("HTML Files (*.html)|*.html|All Files (*.*)|*.*");
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QByteArray readFixture(const char* name) {
     return readFile(QStringLiteral(REELKEEP_TEST_DATA "/") + QLatin1String(name));
