@@ -125,11 +125,16 @@ e2e_type() {
     timeout 60 xdotool type --delay 30 "$2" || e2e_fail "typing $2"
 }
 
-# Starts the program in the empty work folder and waits for its main window.
-e2e_start() {
+# Starts the program in the work folder, with the given arguments, without waiting for
+# any window.
+e2e_launch() {
     cd "$e2e_work" || e2e_fail "no work folder"
-    XDG_RUNTIME_DIR="$e2e_runtime" "$e2e_binary" &
+    XDG_RUNTIME_DIR="$e2e_runtime" "$e2e_binary" "$@" &
     e2e_app=$!
+}
+
+# Waits for the main window and measures it.
+e2e_attach_main() {
     e2e_main=$(e2e_wait_window 'Reelkeep v1\.0$') || e2e_fail "no main window"
     # The designed client width is 9930 twips; the program draws at 15 or 10 twips a pixel.
     local geometry width height
@@ -140,6 +145,12 @@ e2e_start() {
     e2e_main_width=$width
     e2e_menu_height=$((height - $(e2e_px 6030)))
     e2e_activate "$e2e_main"
+}
+
+# Starts the program in the work folder and waits for its main window.
+e2e_start() {
+    e2e_launch "$@"
+    e2e_attach_main
 }
 
 # Twips to pixels, rounded as the program rounds.
