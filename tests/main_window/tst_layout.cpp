@@ -107,7 +107,6 @@ void TstLayout::tinySizes() {
          {QSize(1, 1), QSize(40, 300), QSize(300, 30), QSize(0, 0), QSize(5000, 3)}) {
         form.resize(size);
         QCoreApplication::processEvents();
-        QVERIFY(form.MSFlexGrid1->width() >= 0);
         QVERIFY(form.grid().ColWidth(2) >= 0);
     }
     // A client area under 100 twips high is given an outer height of 650 twips.

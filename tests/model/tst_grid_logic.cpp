@@ -1,0 +1,201 @@
+// The listing and the column widths straight on a table and a grid, without a window.
+
+#include "model/grid_data.h"
+#include "model/grid_layout.h"
+#include "model/listing.h"
+#include "model/movie_table.h"
+#include "movie_tables.h"
+#include "platform/runtime_error.h"
+
+#include <QTest>
+
+namespace {
+
+OptionValues allShown() {
+    OptionValues v{};
+    for (const GridFlagColumn& flag : kGridFlagColumns) {
+        v[static_cast<std::size_t>(flag.option)] = 1;
+    }
+    return v;
+}
+
+QStringList rowTexts(const GridData& g, int row) {
+    QStringList texts;
+    for (int col = 0; col < GridData::kCols; ++col) {
+        texts << g.TextMatrix(row, col);
+    }
+    return texts;
+}
+
+}  // namespace
+
+class TstGridLogic : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void listingShowsPlaceholdersAsEmptyCells_data();
+    void listingShowsPlaceholdersAsEmptyCells();
+    void listingLeavesTheCurrentCellAndCounts();
+    void listingStopsAtAMissingRow();
+    void optionsGiveTheListingFlags();
+    void columnWidthsFollowTheFlags_data();
+    void columnWidthsFollowTheFlags();
+};
+
+void TstGridLogic::listingShowsPlaceholdersAsEmptyCells_data() {
+    QTest::addColumn<Movie>("movie");
+    QTest::addColumn<bool>("shown");  // year, region and comment columns shown
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<int>("formatPicture");
+    QTest::addColumn<int>("ratingPicture");
+    QTest::addColumn<QString>("commentAfter");
+
+    const auto p = [](Picture x) { return static_cast<int>(x); };
+    QTest::newRow("every value shown")
+        << Movie{"Alien", 1979, 1, "R2", "4.5", "boxed", "Horror"} << true
+        << QStringList{"1", "", "Alien", "1979", "R2", "Horror", "", "boxed"} << p(Picture::Format1)
+        << p(Picture::Star45) << "boxed";
+    QTest::newRow("placeholders are empty cells; the comment's is cleared in the table")
+        << Movie{"B", 1000, 8, "?", "-", "-", "_"} << true
+        << QStringList{"1", "", "B", "", "", "", "", ""} << p(Picture::Format8) << p(Picture::Star0)
+        << "";
+    QTest::newRow("years up to 1899 are not shown, 1900 is")
+        << Movie{"C", 1899, 3, "R1", "1", "", "G"} << true
+        << QStringList{"1", "", "C", "", "R1", "G", "", ""} << p(Picture::Format3)
+        << p(Picture::Star1) << "";
+    QTest::newRow("hidden columns stay empty and the table keeps its comment")
+        << Movie{"D", 1990, 2, "R1", "3", "-", "G"} << false
+        << QStringList{"1", "", "D", "", "", "G", "", ""} << p(Picture::Format2)
+        << p(Picture::Star3) << "-";
+    QTest::newRow("a code and a rating without a picture show none")
+        << Movie{"E", 1900, 0, "R1", "x", "c", "G"} << true
+        << QStringList{"1", "", "E", "1900", "R1", "G", "", "c"} << p(Picture::None)
+        << p(Picture::None) << "c";
+}
+
+void TstGridLogic::listingShowsPlaceholdersAsEmptyCells() {
+    QFETCH(Movie, movie);
+    QFETCH(bool, shown);
+    QFETCH(QStringList, cells);
+    QFETCH(int, formatPicture);
+    QFETCH(int, ratingPicture);
+    QFETCH(QString, commentAfter);
+
+    MovieTable t;
+    tables::append(t, movie);
+    GridData g;
+    g.setRows(2);
+    // Whatever the row held before is replaced, the pictures included.
+    g.setRow(1);
+    g.setCol(kColFormat);
+    g.setCellPicture(Picture::Format5);
+    g.setTextMatrix(1, kColYear, QStringLiteral("old"));
+
+    listMovies(t, g, ListingFlags{shown, shown, shown});
+    QCOMPARE(rowTexts(g, 1), cells);
+    QCOMPARE(static_cast<int>(g.cellPicture(1, kColFormat)), formatPicture);
+    QCOMPARE(static_cast<int>(g.cellPicture(1, kColRating)), ratingPicture);
+    QCOMPARE(t.MovieComment[1], commentAfter);
+}
+
+void TstGridLogic::listingLeavesTheCurrentCellAndCounts() {
+    MovieTable t;
+    for (qint16 format : {1, 1, 3, 8, 0, 10}) {
+        tables::append(t, Movie{QStringLiteral("M"),
+                                1990,
+                                format,
+                                {},
+                                QStringLiteral("2"),
+                                {},
+                                QStringLiteral("_")});
+    }
+    GridData g;
+    g.setRows(t.MovieCount + 1);
+    const ListingCounters counters = listMovies(t, g, ListingFlags{});
+    QCOMPARE(counters, (ListingCounters{2, 0, 1, 0, 0, 0, 0, 1, 6}));
+    QCOMPARE(g.Row(), 6);
+    QCOMPARE(g.Col(), int(kColRating));
+    for (int i = 1; i <= 6; ++i) {
+        QCOMPARE(g.TextMatrix(i, kColNumber), QString::number(i));
+    }
+
+    // An empty table lists nothing and leaves the current cell where it was.
+    MovieTable empty;
+    GridData one;
+    QCOMPARE(listMovies(empty, one, ListingFlags{}), ListingCounters{});
+    QCOMPARE(one.Row(), 0);
+    QCOMPARE(one.Col(), 0);
+}
+
+void TstGridLogic::listingStopsAtAMissingRow() {
+    MovieTable t;
+    for (int i = 0; i < 3; ++i) {
+        tables::append(t, Movie{QStringLiteral("N%1").arg(i), 1990, 1, {}, {}, {}, {}});
+    }
+    GridData g;
+    g.setRows(3);  // rows for two movies
+    try {
+        listMovies(t, g, ListingFlags{});
+        QFAIL("the listing went past the grid's last row");
+    } catch (const RuntimeError& e) {
+        QCOMPARE(e.number(), kErrSubscriptOutOfRange);
+    }
+    QCOMPARE(g.TextMatrix(2, kColName), QStringLiteral("N1"));
+}
+
+void TstGridLogic::optionsGiveTheListingFlags() {
+    OptionValues v = allShown();
+    QVERIFY(listingFlags(v).year && listingFlags(v).region && listingFlags(v).comment);
+    v[kOptGridYear] = 0;
+    v[kOptGridComment] = 0;
+    v[kOptHtmlYear] = 1;  // the page's flags do not count
+    const ListingFlags f = listingFlags(v);
+    QVERIFY(!f.year && f.region && !f.comment);
+}
+
+void TstGridLogic::columnWidthsFollowTheFlags_data() {
+    QTest::addColumn<QList<int>>("hidden");  // options turned off
+    QTest::addColumn<int>("nameExtra");
+    QTest::addColumn<QList<int>>("widths");
+    QTest::addColumn<int>("nameColBase");
+
+    QTest::newRow("every column") << QList<int>{} << 0
+                                  << QList<int>{400, 640, 3330, 400, 520, 900, 700, 1440} << 3330;
+    QTest::newRow("a wider window widens the name")
+        << QList<int>{} << 1200 << QList<int>{400, 640, 4530, 400, 520, 900, 700, 1440} << 3330;
+    QTest::newRow("hidden year and comment go to the name")
+        << QList<int>{kOptGridYear, kOptGridComment} << 0
+        << QList<int>{400, 640, 5170, 0, 520, 900, 700, 0} << 5170;
+    QTest::newRow("every optional column hidden")
+        << QList<int>{kOptGridFormat, kOptGridYear,   kOptGridRegion,
+                      kOptGridGenre,  kOptGridRating, kOptGridComment}
+        << 0 << QList<int>{400, 0, 7930, 0, 0, 0, 0, 0} << 7930;
+    QTest::newRow("a narrow window never makes the name negative")
+        << QList<int>{} << -5000 << QList<int>{400, 640, 0, 400, 520, 900, 700, 1440} << 3330;
+}
+
+void TstGridLogic::columnWidthsFollowTheFlags() {
+    QFETCH(QList<int>, hidden);
+    QFETCH(int, nameExtra);
+    QFETCH(QList<int>, widths);
+    QFETCH(int, nameColBase);
+
+    OptionValues v = allShown();
+    for (int option : hidden) {
+        v[static_cast<std::size_t>(option)] = 0;
+    }
+    MovieTable t;
+    GridData g;
+    for (int col = 0; col < GridData::kCols; ++col) {
+        g.setColWidth(col, 77);  // widths from before do not survive
+    }
+    applyColumnWidths(g, t, v, nameExtra);
+    QList<int> actual;
+    for (int col = 0; col < GridData::kCols; ++col) {
+        actual << g.ColWidth(col);
+    }
+    QCOMPARE(actual, widths);
+    QCOMPARE(int(t.NameColBase), nameColBase);
+}
+
+QTEST_GUILESS_MAIN(TstGridLogic)
+#include "tst_grid_logic.moc"
