@@ -187,6 +187,19 @@ void writeTableBody(PageWriter& p, const MovieTable& t, const HtmlOptions& o) {
 
 }  // namespace
 
+HtmlOptions htmlOptions(const OptionValues& options) {
+    HtmlOptions h;
+    h.htmlFormat = options[kOptHtmlFormat] != 0;
+    h.htmlYear = options[kOptHtmlYear] != 0;
+    h.htmlRegion = options[kOptHtmlRegion] != 0;
+    h.htmlRating = options[kOptHtmlRating] != 0;
+    h.htmlComment = options[kOptHtmlComment] != 0;
+    h.scrR = options[kOptRed];
+    h.scrG = options[kOptGreen];
+    h.scrB = options[kOptBlue];
+    return h;
+}
+
 QString colourText(int red, int green, int blue) {
     static const QString zero = QStringLiteral("0");
     const qint16 two = 2;

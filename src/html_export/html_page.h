@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/display_options.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -18,6 +20,9 @@ struct HtmlOptions {
     int scrG = 0;
     int scrB = 0;
 };
+
+// The page's options from the display options.
+HtmlOptions htmlOptions(const OptionValues& options);
 
 // "#" and two upper-case hexadecimal digits each for red, green and blue: 255, 128, 10
 // give "#FF800A".

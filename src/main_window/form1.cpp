@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
@@ -43,12 +42,6 @@ int widestCaptionPx(const QFont& font) {
             ? std::min(12, probe.sizeHint().width() - metrics.horizontalAdvance(probe.text()))
             : 8;
     return metrics.horizontalAdvance(probe.text()) + padding;
-}
-
-QCheckBox* gridFlagBox(frmOptions& o, int option) {
-    QCheckBox* boxes[] = {o.chkFormat, o.chkYear,   o.chkRegion,
-                          o.chkGenre,  o.chkRating, o.chkComment};
-    return boxes[option];
 }
 
 }  // namespace
@@ -247,45 +240,9 @@ bool Form1::Form_Load() {
 
     table_.NameColBase = kNameColBase;
     table_.WidthExtra = widthExtraFor(ScaleWidth());
-    GridData& g = grid();
-    g.setRows(2);
+    grid().setRows(2);
     try {
-        g.setRowHeight(0, kGridRowHeight);
-        g.setRowHeight(1, kGridRowHeight);
-        const OptionValues values = readOptionsFile();
-        for (const GridFlagColumn& flag : kGridFlagColumns) {
-            gridFlagBox(options(), flag.option)
-                ->setChecked(values[static_cast<std::size_t>(flag.option)] != 0);
-        }
-        // The Name column is NameColBase until the window's first resize adds WidthExtra.
-        applyColumnWidths(g, table_, values, 0);
-        frmOptions& o = options();
-        o.htmlFormat->setChecked(values[kOptHtmlFormat] != 0);
-        o.htmlYear->setChecked(values[kOptHtmlYear] != 0);
-        o.htmlRegion->setChecked(values[kOptHtmlRegion] != 0);
-        o.htmlRating->setChecked(values[kOptHtmlRating] != 0);
-        o.htmlComment->setChecked(values[kOptHtmlComment] != 0);
-        // A scroll bar cannot hold a colour outside 0 to 255; the bars set before the
-        // failing one keep their values.
-        for (const auto& [bar, value] :
-             {std::pair{o.scrR, values[kOptRed]}, std::pair{o.scrG, values[kOptGreen]},
-              std::pair{o.scrB, values[kOptBlue]}}) {
-            if (value < 0 || value > 255) {
-                throw RuntimeError(380, QStringLiteral("Invalid property value"));
-            }
-            bar->setValue(value);
-        }
-        for (int row = 0; row <= 1; ++row) {
-            for (int col : {0, 2, 3, 4, 5, 6, 7}) {
-                g.setRow(row);
-                g.setCol(col);
-                g.setCellAlignment(0);
-            }
-        }
-        for (int col = 0; col < GridData::kCols; ++col) {
-            g.setTextMatrix(0, col, kHeaders[static_cast<std::size_t>(col)]);
-        }
-        g.setRows(1);
+        loadDisplayOptions();
     } catch (const RuntimeError& e) {
         startUpFailure(e.number());
     }
@@ -294,22 +251,51 @@ bool Form1::Form_Load() {
     return true;
 }
 
+// The options file read into the grid's columns and the options dialog, then the header
+// row. A failure at any step leaves what the steps before it set.
+void Form1::loadDisplayOptions() {
+    GridData& g = grid();
+    g.setRowHeight(0, kGridRowHeight);
+    g.setRowHeight(1, kGridRowHeight);
+    const OptionValues values = readOptionsFile();
+    // The Name column is NameColBase until the window's first resize adds WidthExtra.
+    applyColumnWidths(g, table_, values, 0);
+    options().setValues(values);
+    writeHeaderRows(
+        {kColNumber, kColName, kColYear, kColRegion, kColGenre, kColRating, kColComment});
+}
+
+// A missing or damaged options file: every column shown, the header row, and a new file.
 void Form1::startUpFailure(int number) {
     if (number != kErrPathFileAccess) {
         desktop_.message(kOptionsCorrupted, Desktop::Buttons::Ok, Desktop::Icon::None);
     }
     GridData& g = grid();
-    OptionValues allShown{};
+    // The check boxes and colour bars that the failed load set keep their values.
+    OptionValues shown = options().values();
     for (const GridFlagColumn& flag : kGridFlagColumns) {
-        allShown[static_cast<std::size_t>(flag.option)] = 1;
-        gridFlagBox(options(), flag.option)->setChecked(true);
+        shown[static_cast<std::size_t>(flag.option)] = 1;
     }
-    applyColumnWidths(g, table_, allShown, table_.WidthExtra);
+    options().setValues(shown);
+    applyColumnWidths(g, table_, shown, table_.WidthExtra);
     if (g.Rows() < 2) {
         g.setRows(2);
     }
+    // Unlike a good start-up this one leaves the Comment column's alignment as it was.
+    writeHeaderRows({kColNumber, kColName, kColYear, kColRegion, kColGenre, kColRating});
+    try {
+        writeOptionsFile(defaultWriteLine(options().values()));
+    } catch (const RuntimeError&) {
+        // The program starts all the same; the next "Save Options" tries again.
+    }
+}
+
+// Rows 0 and 1 aligned left and top in the given columns, the headers written, and the
+// grid cut back to its header row.
+void Form1::writeHeaderRows(std::initializer_list<int> alignedColumns) {
+    GridData& g = grid();
     for (int row = 0; row <= 1; ++row) {
-        for (int col : {0, 2, 3, 4, 5, 6}) {
+        for (int col : alignedColumns) {
             g.setRow(row);
             g.setCol(col);
             g.setCellAlignment(0);
@@ -319,18 +305,12 @@ void Form1::startUpFailure(int number) {
         g.setTextMatrix(0, col, kHeaders[static_cast<std::size_t>(col)]);
     }
     g.setRows(1);
-    try {
-        writeOptionsFile(defaultWriteLine(options().values()));
-    } catch (const RuntimeError&) {
-        // The program starts all the same; the next "Save Options" tries again.
-    }
 }
 
 void Form1::TulostaLeffat() {
     ListingFlags flags;
     if (table_.MovieCount > 0) {
-        frmOptions& o = options();
-        flags = {o.chkYear->isChecked(), o.chkRegion->isChecked(), o.chkComment->isChecked()};
+        flags = listingFlags(options().values());
     }
     refreshFindIndex();
     try {
@@ -363,11 +343,9 @@ Form1::SaveChoice Form1::chooseSaveFile(const QString& title, const QString& sta
     CommonDialog1.Filter = filter;
     try {
         CommonDialog1.ShowSave();
-    } catch (const RuntimeError& e) {
-        if (e.number() == kErrCancel) {
-            return SaveChoice::Cancelled;
-        }
-        // Any other failure of the dialog is passed over: the command goes on with FileName.
+    } catch (const RuntimeError&) {
+        // With CancelError on, a cancel is the one way the dialog fails.
+        return SaveChoice::Cancelled;
     }
     name = CommonDialog1.FileName;
     if (CheckFile(name) == -1) {
@@ -383,8 +361,7 @@ Form1::SaveChoice Form1::chooseSaveFile(const QString& title, const QString& sta
     return SaveChoice::Chosen;
 }
 
-void Form1::reportSaveFailure(int number, const QString& description) {
-    Q_UNUSED(number);
+void Form1::reportSaveFailure(const QString& description) {
     desktop_.message(description, Desktop::Buttons::Ok, Desktop::Icon::None);
 }
 
@@ -414,7 +391,7 @@ void Form1::Form_Resize() {
     }
     if (MSFlexGrid1->Width() > 6000) {
         table_.WidthExtra = widthExtraFor(w);
-        grid().setColWidth(2, std::max(0, table_.NameColBase + table_.WidthExtra));
+        grid().setColWidth(kColName, std::max(0, table_.NameColBase + table_.WidthExtra));
     }
     if (h > 100) {
         MSFlexGrid1->setHeight(h - 20);

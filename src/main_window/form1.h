@@ -83,7 +83,7 @@ public:
                               QString& name);
     // A failed save is always reported, error 75 included: silence after a failed save would
     // be a failure reported as success. The box is showFailure's.
-    void reportSaveFailure(int number, const QString& description) override;
+    void reportSaveFailure(const QString& description) override;
 
     // The client area (ScaleWidth, ScaleHeight) in twips.
     int ScaleWidth() const override;
@@ -226,7 +226,9 @@ private:
     void buildControls();
     void buildMenus();
     void placeControls();
+    void loadDisplayOptions();
     void startUpFailure(int number);
+    void writeHeaderRows(std::initializer_list<int> alignedColumns);
     void writeCounters(const ListingCounters& counters);
     // Each command file connects its own controls.
     void connectFileCommands();

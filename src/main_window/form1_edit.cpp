@@ -69,7 +69,7 @@ void Form1::MsFlexGrid1_DblClick() {
     if (row <= 0) {
         return;
     }
-    const QString number = grid().TextMatrix(row, 0);
+    const QString number = grid().TextMatrix(row, kColNumber);
     frmModify& dialog = modifyForm();
     dialog.Text1->setText(number);
     showModeless(dialog);

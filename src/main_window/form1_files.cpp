@@ -51,7 +51,7 @@ SaveOutcome saveAsSteps(Form1& form) {
     try {
         saveDatabaseFile(name, table);
     } catch (const RuntimeError& e) {
-        form.reportSaveFailure(e.number(), e.description());
+        form.reportSaveFailure(e.description());
         return SaveOutcome::Failed;
     }
     table.DataChanged = 0;
@@ -76,10 +76,8 @@ void Form1::mnuOpenItem_Click() {
         if (!CommonDialog1.ShowOpen()) {
             return;
         }
-    } catch (const RuntimeError& e) {
-        if (e.number() != kErrCancel) {
-            showFailure(e.number(), e.description());
-        }
+    } catch (const RuntimeError&) {
+        // CancelError is on from an earlier save: a cancel.
         return;
     }
     OpenedCollection opened;

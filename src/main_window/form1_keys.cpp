@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
-#include <iterator>
 
 namespace {
 
@@ -72,9 +71,28 @@ void Form1::MSFlexGrid1_KeyDelete() {
 
 // A click on a column's header runs that column's sort button; No. and Comment sort nothing.
 void Form1::MSFlexGrid1_HeaderClick(int col) {
-    QPushButton* const sorts[] = {nullptr,         cmdSortByFormat, cmdSortByName,   cmdSortByYear,
-                                  cmdSortByRegion, cmdSortByGenre,  cmdSortByRating, nullptr};
-    if (col >= 0 && col < static_cast<int>(std::size(sorts)) && sorts[col] != nullptr) {
-        sorts[col]->click();
+    QPushButton* sort = nullptr;
+    switch (col) {
+        case kColFormat:
+            sort = cmdSortByFormat;
+            break;
+        case kColName:
+            sort = cmdSortByName;
+            break;
+        case kColYear:
+            sort = cmdSortByYear;
+            break;
+        case kColRegion:
+            sort = cmdSortByRegion;
+            break;
+        case kColGenre:
+            sort = cmdSortByGenre;
+            break;
+        case kColRating:
+            sort = cmdSortByRating;
+            break;
+        default:
+            return;
     }
+    sort->click();
 }

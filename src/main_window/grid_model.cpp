@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kFormatColumn = 1;
-constexpr int kRatingColumn = 6;
 const QString kUnknownMedium = QStringLiteral("unknown medium");
 const QString kNoRating = QStringLiteral("no rating");
 
@@ -127,10 +125,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
                 return QVariant();
             }
             // A picture column without a picture still says what it lacks.
-            if (col == kFormatColumn) {
+            if (col == kColFormat) {
                 return kUnknownMedium;
             }
-            if (col == kRatingColumn) {
+            if (col == kColRating) {
                 return kNoRating;
             }
             return data_.TextMatrix(row, col);

@@ -113,7 +113,7 @@ int GridData::ColWidth(int col) const {
 void GridData::setColWidth(int col, int twips) {
     checkCell(0, col);
     if (twips < -1) {
-        throw RuntimeError(380, QStringLiteral("Invalid property value"));
+        throw RuntimeError(kErrInvalidPropertyValue);
     }
     colWidth_[static_cast<std::size_t>(col)] = twips;
     Q_EMIT columnWidthChanged(col);

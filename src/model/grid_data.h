@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/grid_columns.h"
 #include "model/picture.h"
 
 #include <QObject>

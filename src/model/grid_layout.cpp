@@ -22,11 +22,12 @@ void applyColumnWidths(GridData& grid, MovieTable& table, const OptionValues& fl
         }
     }
     table.NameColBase = static_cast<qint16>(base);
-    grid.setColWidth(2, std::max(0, base + nameExtra));
+    grid.setColWidth(kColName, std::max(0, base + nameExtra));
 }
 
 void formatMovieRow(GridData& grid, int row) {
-    for (int col : {0, 2, 3, 4, 5, 6, 7}) {
+    for (int col :
+         {kColNumber, kColName, kColYear, kColRegion, kColGenre, kColRating, kColComment}) {
         grid.setAlignmentAt(row, col, 0);
     }
     grid.setRowHeight(row, kGridRowHeight);
@@ -41,7 +42,7 @@ void formatOpenedRows(GridData& grid, int count) {
     }
     if (count > 0) {
         grid.setRow(count);
-        grid.setCol(7);
+        grid.setCol(kColComment);
     }
     grid.endUpdate();
 }

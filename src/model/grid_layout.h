@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/display_options.h"
+#include "model/grid_columns.h"
 
 #include <array>
 
@@ -14,7 +15,7 @@ inline constexpr int kGridRowHeight = 240;
 inline constexpr int kDesignedClientWidth = 9930;
 // The Name column's base width with every optional column shown.
 inline constexpr int kNameColumnBase = 3330;
-// Default widths of columns 0 to 7; column 2 is NameColBase + WidthExtra.
+// Default widths of the columns in their order; the Name column's is NameColBase + WidthExtra.
 inline constexpr std::array<int, 8> kDefaultColumnWidths = {400, 640, 0, 400, 520, 900, 700, 1440};
 
 // The six grid flags of the display options and the column each one hides.
@@ -23,12 +24,12 @@ struct GridFlagColumn {
     int column;
 };
 inline constexpr std::array<GridFlagColumn, 6> kGridFlagColumns = {{
-    {kOptGridFormat, 1},
-    {kOptGridYear, 3},
-    {kOptGridRegion, 4},
-    {kOptGridGenre, 5},
-    {kOptGridRating, 6},
-    {kOptGridComment, 7},
+    {kOptGridFormat, kColFormat},
+    {kOptGridYear, kColYear},
+    {kOptGridRegion, kColRegion},
+    {kOptGridGenre, kColGenre},
+    {kOptGridRating, kColRating},
+    {kOptGridComment, kColComment},
 }};
 
 // The width difference kept as a 16-bit value; a window more than 32767 twips wider than

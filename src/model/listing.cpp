@@ -21,6 +21,11 @@ private:
 
 }  // namespace
 
+ListingFlags listingFlags(const OptionValues& options) {
+    return {options[kOptGridYear] != 0, options[kOptGridRegion] != 0,
+            options[kOptGridComment] != 0};
+}
+
 ListingCounters listMovies(MovieTable& table, GridData& grid, const ListingFlags& flags) {
     static const QString kNoRegion = QStringLiteral("?");
     static const QString kNoGenre = QStringLiteral("_");
@@ -32,37 +37,37 @@ ListingCounters listMovies(MovieTable& table, GridData& grid, const ListingFlags
         if (i >= grid.Rows()) {
             throw RuntimeError(kErrSubscriptOutOfRange);
         }
-        grid.textRef(i, 0).setNum(i);
+        grid.textRef(i, kColNumber).setNum(i);
 
         // A code without a picture shows none, never the picture the cell held before.
-        grid.setPictureAt(i, 1, formatPicture(table.MovieFormat[i]));
+        grid.setPictureAt(i, kColFormat, formatPicture(table.MovieFormat[i]));
 
-        grid.textRef(i, 2) = table.MovieName[i];
+        grid.textRef(i, kColName) = table.MovieName[i];
 
-        QString& year = grid.textRef(i, 3);
+        QString& year = grid.textRef(i, kColYear);
         if (flags.year && table.MovieYear[i] > 1899) {
             year.setNum(table.MovieYear[i]);
         } else {
             year.clear();
         }
 
-        QString& region = grid.textRef(i, 4);
+        QString& region = grid.textRef(i, kColRegion);
         if (flags.region && table.MovieRegion[i] != kNoRegion) {
             region = table.MovieRegion[i];
         } else {
             region.clear();
         }
 
-        QString& genre = grid.textRef(i, 5);
+        QString& genre = grid.textRef(i, kColGenre);
         if (table.MovieGenre[i] == kNoGenre) {
             genre.clear();
         } else {
             genre = table.MovieGenre[i];
         }
 
-        grid.setPictureAt(i, 6, ratingPicture(table.MovieRating[i]));
+        grid.setPictureAt(i, kColRating, ratingPicture(table.MovieRating[i]));
 
-        QString& comment = grid.textRef(i, 7);
+        QString& comment = grid.textRef(i, kColComment);
         if (flags.comment) {
             if (table.MovieComment[i] == kNoComment) {
                 table.MovieComment[i].clear();
@@ -74,7 +79,7 @@ ListingCounters listMovies(MovieTable& table, GridData& grid, const ListingFlags
     }
     if (count > 0) {
         grid.setRow(count);
-        grid.setCol(6);
+        grid.setCol(kColRating);
     }
 
     ListingCounters counters{};

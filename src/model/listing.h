@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/display_options.h"
+
 #include <array>
 
 class GridData;
@@ -11,6 +13,9 @@ struct ListingFlags {
     bool region = true;
     bool comment = true;
 };
+
+// The listing's flags from the display options.
+ListingFlags listingFlags(const OptionValues& options);
 
 // What the nine counter labels show after a listing: FormatCount of codes 1 to 8, then
 // MovieCount.

@@ -164,29 +164,43 @@ void frmOptions::placeControls() {
     }
 }
 
+std::array<QCheckBox*, kOptRed> frmOptions::boxes() const {
+    return {chkFormat,  chkYear,  chkRegion,  chkGenre,   chkRating,  chkComment,
+            htmlFormat, htmlYear, htmlRegion, htmlRating, htmlComment};
+}
+
+std::array<QScrollBar*, 3> frmOptions::bars() const {
+    return {scrR, scrG, scrB};
+}
+
 OptionValues frmOptions::values() const {
-    const QCheckBox* boxes[] = {chkFormat,  chkYear,    chkRegion,  chkGenre,
-                                chkRating,  chkComment, htmlFormat, htmlYear,
-                                htmlRegion, htmlRating, htmlComment};
     OptionValues v{};
-    for (int i = 0; i < 11; ++i) {
-        v[static_cast<std::size_t>(i)] = boxes[i]->isChecked() ? 1 : 0;
+    const auto checks = boxes();
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        v[i] = checks[i]->isChecked() ? 1 : 0;
     }
-    v[kOptRed] = static_cast<qint16>(scrR->value());
-    v[kOptGreen] = static_cast<qint16>(scrG->value());
-    v[kOptBlue] = static_cast<qint16>(scrB->value());
+    const auto colour = bars();
+    for (std::size_t i = 0; i < colour.size(); ++i) {
+        v[kOptRed + i] = static_cast<qint16>(colour[i]->value());
+    }
     return v;
 }
 
 void frmOptions::setValues(const OptionValues& v) {
-    QCheckBox* boxes[] = {chkFormat,  chkYear,  chkRegion,  chkGenre,   chkRating,  chkComment,
-                          htmlFormat, htmlYear, htmlRegion, htmlRating, htmlComment};
-    for (int i = 0; i < 11; ++i) {
-        boxes[i]->setChecked(v[static_cast<std::size_t>(i)] != 0);
+    const auto checks = boxes();
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        checks[i]->setChecked(v[i] != 0);
     }
-    scrR->setValue(v[kOptRed]);
-    scrG->setValue(v[kOptGreen]);
-    scrB->setValue(v[kOptBlue]);
+    // A bar cannot hold a colour outside 0 to 255; the bars set before the failing one keep
+    // their new values.
+    const auto colour = bars();
+    for (std::size_t i = 0; i < colour.size(); ++i) {
+        const qint16 value = v[kOptRed + i];
+        if (value < 0 || value > 255) {
+            throw RuntimeError(kErrInvalidPropertyValue);
+        }
+        colour[i]->setValue(value);
+    }
 }
 
 void frmOptions::Form_Load() {
@@ -234,7 +248,7 @@ void frmOptions::Command1_Click() {
     } catch (const RuntimeError& e) {
         // The user asked to save: say why it failed, whatever the failure, and let them
         // try again or cancel.
-        owner_.reportSaveFailure(e.number(), e.description());
+        owner_.reportSaveFailure(e.description());
         owner_.TulostaLeffat();
         show();
         raise();

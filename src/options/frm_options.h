@@ -3,6 +3,7 @@
 #include "options/options_file.h"
 
 #include <QDialog>
+#include <array>
 
 class MainWindowHost;
 class QCheckBox;
@@ -57,8 +58,9 @@ public:
     // The current display options as the file holds them: check boxes as 0 or 1, then
     // the three colour values.
     OptionValues values() const;
-    // Puts values into the controls: a check box ticked when its value is not 0, the bars
-    // set to the colour. The colour must lie from 0 to 255 (see colourInRange).
+    // Puts values into the controls: a check box ticked when its value is not 0, then the
+    // bars set to the colour, red, green and blue in turn. A colour value outside 0 to 255
+    // is "Invalid property value" (380), thrown with the bars before it already set.
     void setValues(const OptionValues& values);
 
     // The colour the preview shows, as the platform's colour value
@@ -81,6 +83,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The check boxes in the order of their values, and the colour bars red, green, blue.
+    std::array<QCheckBox*, kOptRed> boxes() const;
+    std::array<QScrollBar*, 3> bars() const;
     void buildControls();
     void placeControls();
     void Form_Load();

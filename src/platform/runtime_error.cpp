@@ -24,6 +24,8 @@ QString errorDescription(int number) {
             return QStringLiteral("Path/File access error");
         case kErrPathNotFound:
             return QStringLiteral("Path not found");
+        case kErrInvalidPropertyValue:
+            return QStringLiteral("Invalid property value");
         case kErrCancel:
             return QStringLiteral("Cancel was selected.");
         default:

@@ -13,6 +13,7 @@ inline constexpr int kErrDiskFull = 61;
 inline constexpr int kErrInputPastEnd = 62;
 inline constexpr int kErrPathFileAccess = 75;
 inline constexpr int kErrPathNotFound = 76;
+inline constexpr int kErrInvalidPropertyValue = 380;
 inline constexpr int kErrCancel = 32755;
 
 // The description a message box shows for an error number.

@@ -22,8 +22,8 @@ public:
     virtual void TulostaLeffat() = 0;
     // A failed command: its description in a message box; error 75 passes silently.
     virtual void showFailure(int number, const QString& description) = 0;
-    // A failed save: always reported, error 75 included.
-    virtual void reportSaveFailure(int number, const QString& description) = 0;
+    // A failed save: its description, always reported, error 75 included.
+    virtual void reportSaveFailure(const QString& description) = 0;
     // The client area's width (ScaleWidth) in twips.
     virtual int ScaleWidth() const = 0;
 
