@@ -44,6 +44,6 @@ void ExchangeCommands::exportCsv() {
     try {
         MovieCsv::saveCsvFile(name, table);
     } catch (const RuntimeError& e) {
-        form_.reportSaveFailure(e.number(), e.description());
+        form_.reportSaveFailure(e.description());
     }
 }
