@@ -3,6 +3,7 @@
 #include "model/medium.h"
 #include "model/movie_table.h"
 #include "platform/cp1252.h"
+#include "platform/int16_digits.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 
@@ -228,10 +229,9 @@ public:
         if (p_ == end_) {
             throw RuntimeError(kErrInputPastEnd);
         }
+        Int16Digits number;
         bool negative = false;
-        bool digits = false;
         bool blanks = false;
-        int magnitude = 0;
         for (;;) {
             if (p_ == end_ && !more(p_)) {
                 break;
@@ -243,27 +243,23 @@ public:
             ++p_;
             if (c == ' ') {
                 blanks = true;
-            } else if (c == '-' && !negative && !digits && !blanks) {
+            } else if (c == '-' && !negative && !number.hasDigits() && !blanks) {
                 negative = true;
+                number.setNegative();
             } else if (c < '0' || c > '9' || blanks) {
                 // Nothing that follows makes it a number: the read ends here, not at the
                 // end of a field that may run on for gigabytes. Blanks followed by text
                 // were inside the field, not after it.
                 throw RuntimeError(kErrTypeMismatch);
             } else {
-                digits = true;
-                // Stays above the range however many digits follow.
-                magnitude = std::min(magnitude * 10 + (c - '0'), 32769);
+                number.addDigit(c - '0');
             }
         }
         endField();
-        if (!digits) {
+        if (!number.hasDigits()) {
             throw RuntimeError(kErrTypeMismatch);
         }
-        if (magnitude > (negative ? 32768 : 32767)) {
-            throw RuntimeError(kErrOverflow);
-        }
-        return static_cast<qint16>(negative ? -magnitude : magnitude);
+        return number.value();
     }
 
 private:

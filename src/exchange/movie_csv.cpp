@@ -10,7 +10,6 @@
 #include "platform/text_file.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <array>
 #include <cerrno>
@@ -323,13 +322,8 @@ ImportPlan readImport(QByteArrayView bytes) {
 }
 
 ImportPlan readImportFile(const QString& path) {
-    QFile file(path);
-    errno = 0;
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        throw RuntimeError(QFileInfo::exists(path) && !QFileInfo(path).isFile()
-                               ? kErrPathFileAccess
-                               : openFailureNumber(path, false, errno));
-    }
+    QFile file;
+    openFileForRead(file, path);
     errno = 0;
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {

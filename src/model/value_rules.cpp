@@ -1,5 +1,6 @@
 #include "model/value_rules.h"
 
+#include "platform/int16_digits.h"
 #include "platform/runtime_error.h"
 
 namespace ValueRules {
@@ -26,35 +27,24 @@ qint16 convertYear(const QString& text) {
     while (i < n && text[i] == u' ') {
         ++i;
     }
-    bool negative = false;
+    Int16Digits number;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    const qsizetype digitsStart = i;
-    qint64 value = 0;
-    bool overflow = false;
-    while (i < n && isAsciiDigit(text[i])) {
-        if (!overflow) {
-            value = value * 10 + (text[i].unicode() - u'0');
-            overflow = value > 32768;
+        if (text[i] == u'-') {
+            number.setNegative();
         }
         ++i;
     }
-    const qsizetype digitsEnd = i;
+    while (i < n && isAsciiDigit(text[i])) {
+        number.addDigit(text[i].unicode() - u'0');
+        ++i;
+    }
     while (i < n && text[i] == u' ') {
         ++i;
     }
-    if (digitsEnd == digitsStart || i != n) {
+    if (!number.hasDigits() || i != n) {
         throw RuntimeError(kErrTypeMismatch);
     }
-    if (negative) {
-        value = -value;
-    }
-    if (overflow || value < -32768 || value > 32767) {
-        throw RuntimeError(kErrOverflow);
-    }
-    return static_cast<qint16>(value);
+    return number.value();
 }
 
 }  // namespace ValueRules

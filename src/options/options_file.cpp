@@ -1,11 +1,11 @@
 #include "options/options_file.h"
 
+#include "platform/int16_digits.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 #include "platform/text_writer.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 
 namespace {
@@ -71,30 +71,22 @@ qint16 readValue(Source& in) {
     if (in.peek() == kEnd) {
         throw RuntimeError(kErrInputPastEnd);
     }
-    bool negative = false;
+    Int16Digits number;
     if (in.peek() == '-') {
-        negative = true;
+        number.setNegative();
         in.next();
     }
-    qint32 value = 0;
-    int digits = 0;
     for (int c = in.peek(); c >= '0' && c <= '9'; c = in.peek()) {
-        value = value * 10 + (c - '0');
-        if (value > 32768) {
+        number.addDigit(c - '0');
+        if (number.pastRange()) {
             throw RuntimeError(kErrOverflow);
         }
-        ++digits;
         in.next();
     }
-    if (negative) {
-        value = -value;
-    }
-    if (value > 32767) {
-        throw RuntimeError(kErrOverflow);
-    }
+    const qint16 value = number.value();
     // The value must end here: at a blank, a comma, a line end or the end of the file.
     const int end = in.peek();
-    if (digits == 0 || (end != kEnd && end != ' ' && end != ',' && !isLineEnd(end))) {
+    if (!number.hasDigits() || (end != kEnd && end != ' ' && end != ',' && !isLineEnd(end))) {
         throw RuntimeError(kErrTypeMismatch);
     }
     while (in.peek() == ' ') {
@@ -108,7 +100,7 @@ qint16 readValue(Source& in) {
             in.next();
         }
     }
-    return static_cast<qint16>(value);
+    return value;
 }
 
 template <typename Source>
@@ -139,15 +131,8 @@ OptionValues readOptions(QIODevice& device) {
 }
 
 OptionValues readOptionsFile(const QString& path) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        throw RuntimeError(kErrPathFileAccess);
-    }
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw RuntimeError(openFailureNumber(path, false, errno));
-    }
+    QFile file;
+    openFileForRead(file, path);
     return readOptions(file);
 }
 
