@@ -31,7 +31,7 @@ e2e_enter_display() {
     e2e_shots=${2:-$PWD/e2e-shots}
     mkdir -p "$e2e_shots"
     e2e_shots=$(realpath "$e2e_shots")
-    e2e_name=$(basename "$0" .sh)
+    e2e_name=$(basename "$0" .sh)${e2e_name_suffix:-}
     rm -f "$e2e_shots/$e2e_name"_*.png
     e2e_work=$(mktemp -d)
     e2e_runtime=$(mktemp -d)

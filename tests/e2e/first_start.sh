@@ -9,8 +9,9 @@ set -euo pipefail
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 mode=${3:-terminal}
+# The two ways of starting keep their screenshots apart.
+e2e_name_suffix=_$mode
 e2e_enter_display "$@"
-e2e_name=first_start_$mode
 
 if [ "$mode" = menu ]; then
     export XDG_CONFIG_HOME=$e2e_work/config
