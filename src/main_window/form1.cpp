@@ -1,7 +1,6 @@
 #include "main_window/form1.h"
 
 #include "about/frm_about.h"
-#include "database/check_file.h"
 #include "main_window/exchange_commands.h"
 #include "main_window/msflexgrid.h"
 #include "model/grid_data.h"
@@ -13,6 +12,7 @@
 #include "platform/runtime_error.h"
 #include "wheel_hook/mwheel.h"
 #include "widgets/app_icon.h"
+#include "widgets/replace_question.h"
 #include "widgets/twips.h"
 
 #include <QAction>
@@ -66,6 +66,7 @@ Form1::Form1(Desktop& desktop, QWidget* parent)
     connectCollectionCommands();
     connectEditCommands();
     buildFindBar();
+    buildViewMenu();
     connectKeyCommands();
     new ExchangeCommands(*this);
     client_->installEventFilter(this);
@@ -348,17 +349,7 @@ Form1::SaveChoice Form1::chooseSaveFile(const QString& title, const QString& sta
         return SaveChoice::Cancelled;
     }
     name = CommonDialog1.FileName;
-    if (CheckFile(name) == -1) {
-        // "File " + name + " already exists." + CR + "Do you want to replace it?", a lone CR.
-        const QString question = QStringLiteral("File ") + name +
-                                 QStringLiteral(" already exists.") + QChar(13) +
-                                 QStringLiteral("Do you want to replace it?");
-        if (desktop_.message(question, Desktop::Buttons::YesNo, Desktop::Icon::Exclamation,
-                             title) != Desktop::Answer::Yes) {
-            return SaveChoice::Declined;
-        }
-    }
-    return SaveChoice::Chosen;
+    return mayReplaceFile(desktop_, name, title) ? SaveChoice::Chosen : SaveChoice::Declined;
 }
 
 void Form1::reportSaveFailure(const QString& description) {

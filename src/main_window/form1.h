@@ -25,6 +25,7 @@ class frmAdd;
 class frmContributors;
 class frmModify;
 class frmOptions;
+class frmStatistics;
 
 // The main window: the movie grid on the left, the buttons and per-format counters on the
 // right, the menu bar above. It owns the movie table and the dialogs.
@@ -32,7 +33,7 @@ class frmOptions;
 // The handlers of the commands live in several files: this one's .cpp has start-up, the
 // listing and the layout; form1_files.cpp Open and Save As; form1_html.cpp Save as HTML;
 // form1_commands.cpp New, Remove, Exit, closing and the sorts; form1_edit.cpp the Add and
-// Modify dialogs and the grid's mouse actions.
+// Modify dialogs and the grid's mouse actions; form1_view.cpp the statistics window.
 class Form1 : public QMainWindow, public MainWindowHost {
     Q_OBJECT
 public:
@@ -206,6 +207,12 @@ public:
     // narrows the grid.
     std::vector<int> shownMovies() const;
 
+    // form1_view.cpp: the View menu and its statistics window.
+    QMenu* mnuView = nullptr;
+    QAction* mnuStatistics = nullptr;
+    void mnuStatistics_Click();
+    frmStatistics* statisticsForm() const;
+
 Q_SIGNALS:
     // Sent after every listing, that is after every change to the table has been shown:
     // what follows the collection (statistics, the recovery copy) listens here.
@@ -239,6 +246,7 @@ private:
     void findTextChanged(const QString& text);
     void refreshFindIndex();
     void connectKeyCommands();
+    void buildViewMenu();
 
     Desktop& desktop_;
     MovieTable table_;
@@ -248,6 +256,7 @@ private:
     QPointer<frmModify> modify_;
     QPointer<frmAbout> about_;
     QPointer<frmContributors> contributors_;
+    QPointer<frmStatistics> statistics_;
     bool ending_ = false;
     bool loaded_ = false;
     int wheelRemainder_ = 0;

@@ -64,9 +64,9 @@ e2e_answer "$question" alt+y
 e2e_wait_hidden "$modify" '^ Modify Record$' || e2e_fail "Delete did not close Modify Record"
 e2e_shot main_deleted
 
-# Remove > "Remove all VHSs": the menu bar's fourth menu (after File, Edit and Options), its
-# third item.
-e2e_keys "$e2e_main" alt+f Right Right Right
+# Remove > "Remove all VHSs": the menu bar's fifth menu (after File, Edit, View and Options),
+# its third item.
+e2e_keys "$e2e_main" alt+f Right Right Right Right
 e2e_shot remove_menu
 e2e_keys "$e2e_main" Down Down Return
 e2e_shot main_vhs_removed
@@ -82,7 +82,7 @@ e2e_same "$e2e_work/collection.kvr" e2e_saved.kvr
 options_then_page() {
     local name=$1 ini=$2 fixture=$3 options dialog
     shift 3
-    options=$(e2e_keys_until '^ Options$' alt+f Right Right Return)
+    options=$(e2e_keys_until '^ Options$' alt+f Right Right Right Return)
     e2e_keys "$options" "$@"
     e2e_shot "options_$name"
     e2e_click "$options" 480 2040 1215 375 # Save Options

@@ -2,12 +2,12 @@ cmake_minimum_required(VERSION 3.25)
 
 # Reads every #include "folder/file" line under SRC and fails, naming the file and the
 # line, when a folder includes one above it in the order of level_of. Folders on one level
-# (database, html_export, exchange; options, edit_dialogs; wheel_hook, about) include none of each
-# other; a folder missing from the order is a fault too. Run: cmake -DSRC=<src folder> -P check_layers.cmake
+# (database, html_export, exchange; options, edit_dialogs; wheel_hook, about, statistics)
+# include none of each other; a folder missing from the order is a fault too. Run: cmake -DSRC=<src folder> -P check_layers.cmake
 function(level_of folder out)
   set(level 0)
   foreach(group IN ITEMS platform model database|html_export|exchange widgets options|edit_dialogs
-                         wheel_hook|about main_window app)
+                         wheel_hook|about|statistics main_window app)
     string(REPLACE "|" ";" members "${group}")
     if(folder IN_LIST members)
       set(${out} ${level} PARENT_SCOPE)

@@ -1,12 +1,14 @@
 // Not a test: pictures of the main window for a person to look at, and for the README.
-// look_shots <folder> [dark] writes main.png (a dozen movies) and find.png (the find bar
-// narrowing them), in the Fusion style with its light palette or a dark one. Run it with
-// QT_SCALE_FACTOR=2 to see the window at twice the size.
+// look_shots <folder> [dark] writes main.png (a dozen movies), find.png (the find bar
+// narrowing them) and statistics.png (View > Statistics of them), in the Fusion style with
+// its light palette or a dark one. Run it with QT_SCALE_FACTOR=2 to see the window at twice
+// the size.
 #include "dark_palette.h"
 #include "main_window/find_bar.h"
 #include "main_window/form1.h"
 #include "model/grid_data.h"
 #include "platform/scripted_desktop.h"
+#include "statistics/frm_statistics.h"
 
 #include <QApplication>
 #include <QDir>
@@ -88,5 +90,10 @@ int main(int argc, char* argv[]) {
     QTest::keyClicks(form.findBar->txtFind, QStringLiteral("drama"));
     QTest::qWait(300);
     form.grab().save(folder.filePath(QStringLiteral("find.png")));
+
+    form.mnuStatistics->trigger();
+    (void)QTest::qWaitForWindowExposed(form.statisticsForm());
+    QTest::qWait(300);
+    form.statisticsForm()->grab().save(folder.filePath(QStringLiteral("statistics.png")));
     return 0;
 }

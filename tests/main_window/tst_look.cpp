@@ -6,6 +6,7 @@
 #include "main_window/msflexgrid.h"
 #include "model/grid_data.h"
 #include "options/frm_options.h"
+#include "statistics/frm_statistics.h"
 #include "test_app.h"
 
 #include <QAccessible>
@@ -150,15 +151,18 @@ void TstLook::picturesInTheTextColour() {
 
 void TstLook::everyControlIsNamed_data() {
     QTest::addColumn<QString>("window");
-    QTest::newRow("main window") << "Form1";
-    QTest::newRow("main window with the find bar") << "find";
-    QTest::newRow("Add Movie") << "frmAdd";
-    QTest::newRow("Modify Record") << "frmModify";
-    QTest::newRow("Options") << "frmOptions";
+    QTest::addColumn<int>("fewest");  // nodes the walk must see, so that it saw the window
+    QTest::newRow("main window") << "Form1" << 11;
+    QTest::newRow("main window with the find bar") << "find" << 11;
+    QTest::newRow("Add Movie") << "frmAdd" << 11;
+    QTest::newRow("Modify Record") << "frmModify" << 11;
+    QTest::newRow("Options") << "frmOptions" << 11;
+    QTest::newRow("Statistics") << "frmStatistics" << 10;
 }
 
 void TstLook::everyControlIsNamed() {
     QFETCH(QString, window);
+    QFETCH(int, fewest);
     TestApp app;
     app.addMovie(QStringLiteral("Alien"), 1979, 1, QStringLiteral("2"), QStringLiteral("4.5"));
     app.addMovie(QStringLiteral("Brazil"), 1899, 0, QStringLiteral("?"), QStringLiteral("x"));
@@ -178,6 +182,9 @@ void TstLook::everyControlIsNamed() {
     } else if (window == "frmOptions") {
         form.mnuOptions->trigger();
         shown = &form.options();
+    } else if (window == "frmStatistics") {
+        form.mnuStatistics->trigger();
+        shown = form.statisticsForm();
     }
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(shown);
@@ -186,7 +193,7 @@ void TstLook::everyControlIsNamed() {
     int visited = 0;
     collectUnnamed(root, QString(), unnamed, visited);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
-    QVERIFY(visited > 10);
+    QVERIFY(visited >= fewest);
     QVERIFY(!root->text(QAccessible::Name).trimmed().isEmpty());
 }
 

@@ -1,0 +1,98 @@
+#include "statistics/frm_statistics.h"
+
+#include "platform/desktop.h"
+#include "platform/runtime_error.h"
+#include "platform/text_file.h"
+#include "statistics/bar_chart.h"
+#include "widgets/main_window_host.h"
+#include "widgets/replace_question.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QString frmStatistics::totalText(int movies) {
+    return movies == 1 ? QStringLiteral("1 movie") : QStringLiteral("%1 movies").arg(movies);
+}
+
+frmStatistics::frmStatistics(MainWindowHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Window), host_(host) {
+    setObjectName(QStringLiteral("frmStatistics"));
+    setWindowTitle(kCaption);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* column = new QVBoxLayout(this);
+    lblTotal = new QLabel(this);
+    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    column->addWidget(lblTotal);
+    auto* charts = new QGridLayout;
+    column->addLayout(charts, 1);
+
+    struct Chart {
+        BarChart*& chart;
+        const QString& title;
+        const char* name;
+        const char* file;
+    };
+    const Chart kCharts[] = {
+        {chtMedium, kMediumTitle, "chtMedium", "medium.png"},
+        {chtRating, kRatingTitle, "chtRating", "rating.png"},
+        {chtDecade, kDecadeTitle, "chtDecade", "decade.png"},
+        {chtGenre, kGenreTitle, "chtGenre", "genres.png"},
+    };
+    for (std::size_t i = 0; i < std::size(kCharts); ++i) {
+        const Chart& c = kCharts[i];
+        c.chart = new BarChart(c.title, this);
+        c.chart->setObjectName(QLatin1String(c.name));
+        auto* save = new QPushButton(kSaveCaption, this);
+        save->setObjectName(QStringLiteral("cmdSave") + QLatin1String(c.name + 3));
+        save->setAccessibleName(QStringLiteral("Save %1 as PNG").arg(c.title));
+        save->setAutoDefault(false);
+        cmdSave[i] = save;
+        const QString file = QLatin1String(c.file);
+        BarChart* chart = c.chart;
+        connect(save, &QPushButton::clicked, this,
+                [this, chart, file] { saveChart(*chart, file); });
+
+        auto* cell = new QVBoxLayout;
+        cell->addWidget(chart, 1);
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        row->addWidget(save);
+        cell->addLayout(row);
+        charts->addLayout(cell, static_cast<int>(i / 2), static_cast<int>(i % 2));
+    }
+}
+
+void frmStatistics::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refresh();
+}
+
+void frmStatistics::refresh() {
+    if (!isVisible()) {
+        return;
+    }
+    stats_ = collectionStats(host_.table());
+    lblTotal->setText(totalText(stats_.movies));
+    chtMedium->setBars(stats_.media);
+    chtRating->setBars(stats_.ratings);
+    chtDecade->setBars(stats_.decades);
+    chtGenre->setBars(stats_.genres);
+}
+
+void frmStatistics::saveChart(BarChart& chart, const QString& startName) {
+    Desktop& desktop = host_.desktop();
+    const std::optional<QString> name =
+        desktop.chooseFile({true, kSaveTitle, kSaveFilter, startName});
+    if (!name || !mayReplaceFile(desktop, *name, kSaveTitle)) {
+        return;
+    }
+    try {
+        saveWholeFile(*name, chart.png());
+    } catch (const RuntimeError& e) {
+        host_.reportSaveFailure(e.description());
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/collection_stats.h"
+
+#include <QWidget>
+#include <array>
+
+class BarChart;
+class MainWindowHost;
+class QLabel;
+class QPushButton;
+
+// The statistics window: the movies per medium, per rating and per decade and the ten most
+// common genres, as bar charts that follow the collection while the window is shown. Each
+// chart can be saved as a PNG picture.
+class frmStatistics : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString kCaption = QStringLiteral("Statistics");
+    static inline const QString kMediumTitle = QStringLiteral("Movies per medium");
+    static inline const QString kRatingTitle = QStringLiteral("Movies per rating");
+    static inline const QString kDecadeTitle = QStringLiteral("Movies per decade");
+    static inline const QString kGenreTitle = QStringLiteral("The ten most common genres");
+    static inline const QString kSaveCaption = QStringLiteral("Save as PNG...");
+    static inline const QString kSaveTitle = QStringLiteral("Save Chart as PNG");
+    static inline const QString kSaveFilter =
+        QStringLiteral("PNG Images (*.png)|*.png|All Files (*.*)|*.*");
+
+    // "12 movies"; "1 movie".
+    static QString totalText(int movies);
+
+    frmStatistics(MainWindowHost& host, QWidget* parent);
+
+    // Counts the collection again and redraws the charts; does nothing while hidden, as
+    // showing the window counts afresh.
+    void refresh();
+    // Asks for a file name and writes the chart there as PNG; a failure is reported.
+    void saveChart(BarChart& chart, const QString& startName);
+
+    const CollectionStats& stats() const { return stats_; }
+
+    QLabel* lblTotal;
+    BarChart* chtMedium;
+    BarChart* chtRating;
+    BarChart* chtDecade;
+    BarChart* chtGenre;
+    std::array<QPushButton*, 4> cmdSave{};
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    MainWindowHost& host_;
+    CollectionStats stats_;
+};
