@@ -34,7 +34,12 @@ void Form1::connectKeyCommands() {
     }
     mnuNewItem->setShortcut(QKeySequence::New);
     mnuOpenItem->setShortcut(QKeySequence::Open);
-    mnuSaveItem->setShortcut(QKeySequence::SaveAs);
+    // Only some desktops give Save As a standard key; elsewhere it takes theirs, Ctrl+Shift+S.
+    QList<QKeySequence> saveAs = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    if (saveAs.isEmpty()) {
+        saveAs = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)};
+    }
+    mnuSaveItem->setShortcuts(saveAs);
     mnuExitItem->setShortcut(QKeySequence::Quit);
     connect(MSFlexGrid1, &MSFlexGrid::EnterPressed, this, &Form1::MSFlexGrid1_KeyEnter);
     connect(MSFlexGrid1, &MSFlexGrid::DeletePressed, this, &Form1::MSFlexGrid1_KeyDelete);

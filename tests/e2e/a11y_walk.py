@@ -1,12 +1,14 @@
 #!/usr/bin/python3
-"""Walks one window of a running program over AT-SPI, as a screen reader sees it, and names
-every control in it that has no accessible name.
+"""Walks one window of a running program over AT-SPI, as a screen reader sees it.
 
-usage: a11y_walk.py <process id> <window title, a regular expression>
+usage: a11y_walk.py <process id> <window title, a regular expression> [walk|dump]
 
-Prints the number of controls walked and the path of each unnamed one; exits 0 when every
-control is named, 1 when one is not (or none was found), 2 when the window never appears in
-the tree.
+walk (the default) names every control that has no accessible name: it prints the number
+of controls walked and the path of each unnamed one, and exits 0 when every control is
+named, 1 when one is not (or none was found). dump prints what a screen reader can tell of
+each showing node but the grid's cells, one a line: role, name and value, tab-separated; the
+value is a scroll bar's position, a text box's text or a table's row count. Both exit 2
+when the window never appears in the tree.
 """
 import re
 import sys
@@ -49,6 +51,41 @@ def walk(node, path, found, depth=0):
         walk(node.getChildAtIndex(i), here, found, depth + 1)
 
 
+def first_row_shown(table):
+    """The first row of a table whose first cell is on screen, counted from 1."""
+    for row in range(table.nRows):
+        cell = table.getAccessibleAt(row, 0)
+        if cell is not None and cell.getState().contains(pyatspi.STATE_SHOWING):
+            return row + 1
+    return 0
+
+
+def value_of(node, role):
+    if role == pyatspi.ROLE_TABLE:
+        table = node.queryTable()
+        return "%d %s" % (table.nRows, first_row_shown(table))
+    if role == pyatspi.ROLE_SCROLL_BAR:
+        return "%g" % node.queryValue().currentValue
+    if is_control(node, role) and role == pyatspi.ROLE_TEXT:
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+    return ""
+
+
+def dump(node, depth=0):
+    if node is None or depth > MAX_DEPTH:
+        return
+    role = node.getRole()
+    if role in (pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_TABLE_COLUMN_HEADER,
+                pyatspi.ROLE_TABLE_ROW_HEADER):
+        return
+    if not node.getState().contains(pyatspi.STATE_SHOWING):
+        return
+    print("%s\t%s\t%s" % (node.getRoleName(), node.name or "", value_of(node, role)))
+    for i in range(min(node.childCount, MAX_CHILDREN)):
+        dump(node.getChildAtIndex(i), depth + 1)
+
+
 def find_window(pid, title):
     for app in pyatspi.Registry.getDesktop(0):
         if app is None:
@@ -75,6 +112,9 @@ def main():
     if window is None:
         print("no window '%s' in the accessibility tree of process %d" % (title, pid))
         return 2
+    if len(sys.argv) > 3 and sys.argv[3] == "dump":
+        dump(window)
+        return 0
     found = {"controls": 0, "unnamed": []}
     walk(window, "", found)
     print("%d controls walked in '%s'" % (found["controls"], window.name))

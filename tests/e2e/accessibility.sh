@@ -6,28 +6,9 @@
 set -euo pipefail
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
-# A session bus of its own, which starts the accessibility bus when the program asks.
-if [ -z "${E2E_ON_BUS:-}" ]; then
-    exec env E2E_ON_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
-e2e_enter_display "$@"
-walker="$(cd "$(dirname "$0")" && pwd)/a11y_walk.py"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-
-# Fails with the unnamed controls of the window whose title matches.
-e2e_walk() {
-    local title=$1 out status=0
-    out=$(timeout 120 /usr/bin/python3 "$walker" "$e2e_app" "$title" 2>&1) || status=$?
-    echo "$out"
-    [ "$status" -eq 0 ] || e2e_fail "the walk of \"$title\" (status $status): $out"
-}
-
-# Closes a window with its close box and waits until it is gone.
-e2e_close() {
-    local window=$1 pattern=$2
-    e2e_keys "$window" alt+F4
-    e2e_wait_hidden "$window" "$pattern" || e2e_fail "\"$pattern\" stayed open"
-}
+# shellcheck source=e2e_a11y.sh
+source "$(dirname "$0")/e2e_a11y.sh"
+e2e_enter_accessible_display "$@"
 
 # Every column of the grid shown.
 printf '1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n' >"$e2e_work/Options.INI"
@@ -36,7 +17,7 @@ e2e_start
 dialog=$(e2e_keys_until '^Open File$' alt+f Down Return)
 e2e_file_dialog "$dialog" "$e2e_data/e2e_collection.kvr" open_dialog
 e2e_shot main
-e2e_walk 'Reelkeep v1\.0$'
+e2e_walk "$e2e_main_title"
 
 add=$(e2e_click_until '^ Add Movie$' 0 375)
 e2e_shot add

@@ -149,13 +149,21 @@ void TstGridKeys::standardShortcuts() {
     Form1& f = e.form();
     QCOMPARE(f.mnuNewItem->shortcut(), QKeySequence(QKeySequence::New));
     QCOMPARE(f.mnuOpenItem->shortcut(), QKeySequence(QKeySequence::Open));
-    QCOMPARE(f.mnuSaveItem->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    // Save As keeps the desktop's key where it has one, and has Ctrl+Shift+S everywhere else.
+    const QKeySequence saveAs = QKeySequence(QKeySequence::SaveAs).isEmpty()
+                                    ? QKeySequence(QStringLiteral("Ctrl+Shift+S"))
+                                    : QKeySequence(QKeySequence::SaveAs);
+    QCOMPARE(f.mnuSaveItem->shortcut(), saveAs);
     QCOMPARE(f.mnuExitItem->shortcut(), QKeySequence(QKeySequence::Quit));
     f.MSFlexGrid1->setFocus();
     e.desktop().files.enqueue(std::nullopt);
     QTest::keySequence(&f, QKeySequence::Open);
     QCOMPARE(e.desktop().fileRequests.size(), 1);
     QCOMPARE(e.desktop().fileRequests.front().title, QStringLiteral("Open File"));
+    e.desktop().files.enqueue(std::nullopt);
+    QTest::keySequence(&f, f.mnuSaveItem->shortcut());
+    QCOMPARE(e.desktop().fileRequests.size(), 2);
+    QCOMPARE(e.desktop().fileRequests.back().title, QStringLiteral("Save as"));
     QTest::keySequence(&f, QKeySequence::New);
     QCOMPARE(int(e.table().MovieCount), 0);
     QCOMPARE(e.counter("txtALL"), QStringLiteral("0"));
