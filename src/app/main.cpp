@@ -1,20 +1,59 @@
 #include "main_window/form1.h"
 #include "platform/qt_desktop.h"
+#include "platform/user_folders.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+#include <cstdio>
 
 namespace {
+
+const QString kInConfigFolder = QStringLiteral("in-config-folder");
+
+void nameProgram() {
+    QCoreApplication::setApplicationName(QStringLiteral("Reelkeep"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+}
+
+void describeCommandLine(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("Reelkeep keeps a catalogue of a movie collection."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        kInConfigFolder,
+        QStringLiteral("Work in the folder reelkeep of the user's configuration folder, where "
+                       "Options.INI is kept (the desktop's menu starts the program so).")));
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A collection (.kvr) to open after start-up."),
+                                 QStringLiteral("[file]"));
+}
+
+// --help and --version answer as any command-line program does, with no display needed:
+// they are handled before the window system is reached.
+void answerWithoutDisplay(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-?" || arg == "-v" ||
+            arg == "--version") {
+            QCoreApplication core(argc, argv);
+            nameProgram();
+            QCommandLineParser parser;
+            describeCommandLine(parser);
+            parser.process(core);
+            return;
+        }
+    }
+}
 
 // Started from the desktop's menu, the program works in a folder of its own under the
 // user's configuration folder, so Options.INI does not land in whatever folder the menu
 // happened to start it in. From a terminal it keeps the current folder.
 void enterConfigFolder() {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
-        base = QDir::homePath() + QStringLiteral("/.config");
-    }
-    const QString folder = base + QStringLiteral("/reelkeep");
+    const QString folder = userConfigFolder();
     if (QDir().mkpath(folder)) {
         QDir::setCurrent(folder);
     }
@@ -23,12 +62,25 @@ void enterConfigFolder() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    answerWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Reelkeep"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    nameProgram();
     QGuiApplication::setDesktopFileName(QStringLiteral("reelkeep"));
     QApplication::setQuitOnLastWindowClosed(false);
-    if (QCoreApplication::arguments().contains(QStringLiteral("--in-config-folder"))) {
+
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    parser.process(app);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QStringLiteral("Only one collection can be opened at a time.")));
+        return 1;
+    }
+    // Named from the folder the program was started in, before it may move to another.
+    const QString file =
+        files.isEmpty() ? QString() : QFileInfo(files.constFirst()).absoluteFilePath();
+    if (parser.isSet(kInConfigFolder)) {
         enterConfigFolder();
     }
 
@@ -39,5 +91,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     form.show();
+    if (!file.isEmpty()) {
+        QTimer::singleShot(0, &form, [&form, file] { form.openCollectionFile(file); });
+    }
     return QApplication::exec();
 }

@@ -69,6 +69,7 @@ Form1::Form1(Desktop& desktop, QWidget* parent)
     buildViewMenu();
     connectKeyCommands();
     new ExchangeCommands(*this);
+    connectDesktopOpen();
     client_->installEventFilter(this);
     installEventFilter(this);
 

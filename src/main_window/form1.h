@@ -161,6 +161,9 @@ public:
 
     // form1_files.cpp
     void mnuOpenItem_Click();
+    // Open after its dialog: reads the file and replaces the collection, with Open's errors.
+    // The command line, a dropped file and Open Recent open collections through it too.
+    void openCollectionFile(const QString& path);
     void mnuSaveItem_Click();
     // How a Save As ended, for the commands that run it on the way out.
     enum class SaveOutcome { Written, Cancelled, Declined, Failed, NothingToSave };
@@ -247,6 +250,8 @@ private:
     void refreshFindIndex();
     void connectKeyCommands();
     void buildViewMenu();
+    // form1_desktop.cpp: a collection file dropped on the window opens as Open opens it.
+    void connectDesktopOpen();
 
     Desktop& desktop_;
     MovieTable table_;

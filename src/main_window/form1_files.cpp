@@ -80,9 +80,13 @@ void Form1::mnuOpenItem_Click() {
         // CancelError is on from an earlier save: a cancel.
         return;
     }
+    openCollectionFile(CommonDialog1.FileName);
+}
+
+void Form1::openCollectionFile(const QString& path) {
     OpenedCollection opened;
     try {
-        opened = readDatabaseFile(CommonDialog1.FileName);
+        opened = readDatabaseFile(path);
     } catch (const RuntimeError& e) {
         showFailure(e.number(), e.description());
         return;
