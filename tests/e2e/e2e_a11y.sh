@@ -9,12 +9,19 @@ e2e_walker="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/a11y_walk.py"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 # Runs the calling script again on a session bus and a virtual display of its own. Call
-# with the script's arguments.
+# with the script's arguments. The accessibility bus puts its socket under XDG_RUNTIME_DIR
+# (else in the home folder): a runtime folder of the run's own keeps runs that overlap from
+# meeting on one socket.
 e2e_enter_accessible_display() {
     if [ -z "${E2E_ON_BUS:-}" ]; then
-        exec env E2E_ON_BUS=1 dbus-run-session -- bash "$0" "$@"
+        local runtime
+        runtime=$(mktemp -d)
+        chmod 700 "$runtime"
+        exec env E2E_ON_BUS="$runtime" XDG_RUNTIME_DIR="$runtime" dbus-run-session -- \
+            bash "$0" "$@"
     fi
     e2e_enter_display "$@"
+    trap 'e2e_cleanup; rm -rf "$E2E_ON_BUS"' EXIT
 }
 
 # Fails with the unnamed controls of the window whose title matches.
