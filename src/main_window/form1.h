@@ -5,13 +5,13 @@
 #include "model/movie_filter.h"
 #include "model/movie_table.h"
 #include "platform/common_dialog.h"
+#include "platform/desktop.h"
 #include "widgets/main_window_host.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <vector>
 
-class Desktop;
 class FindBar;
 class GridData;
 class MSFlexGrid;
@@ -167,8 +167,8 @@ public:
     void mnuSaveItem_Click();
     // How a Save As ended, for the commands that run it on the way out.
     enum class SaveOutcome { Written, Cancelled, Declined, Failed, NothingToSave };
-    // Save As itself; mnuSaveItem_Click() runs it. When QuitAfterSave is 1 and the outcome
-    // ends the program, endProgram() has been called before it returns.
+    // Save As itself; mnuSaveItem_Click() runs it. When QuitAfterSave is 1 and the file was
+    // written, endProgram() has been called before it returns.
     SaveOutcome saveAs();
     // form1_html.cpp
     void mnuSaveAsHTML_Click();
@@ -186,6 +186,8 @@ public:
     void mnuRemOTHER_Click();
     void cmdExitBtn_Click();
     void mnuExitItem_Click();
+    // "Do you want to save the changes?" of Exit and closing; Cancel when answered neither.
+    Desktop::Answer askToSave();
     void mnuOptions_Click();
     void cmdSortByName_Click();
     void cmdSortByFormat_Click();

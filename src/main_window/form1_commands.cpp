@@ -96,20 +96,30 @@ void Form1::mnuRemOTHER_Click() {
     removeFormat(*this, kFormatOther);
 }
 
-// On Yes the program's end is up to Save As: it ends the program after writing the file
-// or when its dialog is cancelled, and otherwise returns with QuitAfterSave back at 0.
+// On Yes the program's end is up to Save As: it ends the program once the file is written,
+// and otherwise returns with QuitAfterSave back at 0. A question answered neither way
+// (Escape, its close button) goes back to the program.
 void Form1::cmdExitBtn_Click() {
     if (ending_) {
         return;
     }
-    if (table_.DataChanged == 1 &&
-        desktop_.message(kSaveQuestion, Desktop::Buttons::YesNo, Desktop::Icon::Exclamation,
-                         kExitTitle) == Desktop::Answer::Yes) {
-        QuitAfterSave = 1;
-        saveAs();
-        return;
+    if (table_.DataChanged == 1) {
+        const Desktop::Answer answer = askToSave();
+        if (answer == Desktop::Answer::Cancel) {
+            return;
+        }
+        if (answer == Desktop::Answer::Yes) {
+            QuitAfterSave = 1;
+            saveAs();
+            return;
+        }
     }
     endProgram();
+}
+
+Desktop::Answer Form1::askToSave() {
+    return desktop_.message(kSaveQuestion, Desktop::Buttons::YesNo, Desktop::Icon::Exclamation,
+                            kExitTitle);
 }
 
 void Form1::mnuExitItem_Click() {
@@ -142,21 +152,28 @@ void Form1::cmdSortByGenre_Click() {
     sortAndList(*this, SortKey::Genre);
 }
 
-// Unload, then Terminate. Save As that declined to replace a file or failed to write
-// cancels the close, so changes the user asked to save are never thrown away; a written
-// file, a cancelled dialog or an empty table end the program as Exit does.
+// Unload, then Terminate. Whatever keeps the changes the user asked to save from reaching a
+// file cancels the close: the question answered neither way, a cancelled save dialog, a
+// declined replace or a failed write. A written file or an empty table end the program
+// as Exit does.
 void Form1::closeEvent(QCloseEvent* event) {
     if (ending_) {
         event->accept();
         return;
     }
-    if (table_.DataChanged == 1 &&
-        desktop_.message(kSaveQuestion, Desktop::Buttons::YesNo, Desktop::Icon::Exclamation,
-                         kExitTitle) == Desktop::Answer::Yes) {
-        const SaveOutcome outcome = saveAs();
-        if (!ending_ && (outcome == SaveOutcome::Declined || outcome == SaveOutcome::Failed)) {
+    if (table_.DataChanged == 1) {
+        const Desktop::Answer answer = askToSave();
+        if (answer == Desktop::Answer::Cancel) {
             event->ignore();
             return;
+        }
+        if (answer == Desktop::Answer::Yes) {
+            const SaveOutcome outcome = saveAs();
+            if (!ending_ && outcome != SaveOutcome::Written &&
+                outcome != SaveOutcome::NothingToSave) {
+                event->ignore();
+                return;
+            }
         }
     }
     if (!ending_) {

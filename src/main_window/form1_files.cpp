@@ -108,13 +108,12 @@ void Form1::mnuSaveItem_Click() {
     saveAs();
 }
 
-// Ends the program when QuitAfterSave is 1 and the file was written or the dialog
-// cancelled; on every other way out QuitAfterSave goes back to 0, so a later Save As from
-// the menu never ends the program by surprise.
+// Ends the program when QuitAfterSave is 1 and the file was written; on every other way
+// out, a cancelled dialog included, QuitAfterSave goes back to 0 and the program goes on,
+// so a later Save As from the menu never ends the program by surprise.
 Form1::SaveOutcome Form1::saveAs() {
     const SaveOutcome outcome = saveAsSteps(*this);
-    if (QuitAfterSave == 1 &&
-        (outcome == SaveOutcome::Written || outcome == SaveOutcome::Cancelled)) {
+    if (QuitAfterSave == 1 && outcome == SaveOutcome::Written) {
         endProgram();
     } else {
         QuitAfterSave = 0;

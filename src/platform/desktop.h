@@ -10,8 +10,10 @@ class Desktop {
 public:
     enum class Buttons { Ok, YesNo };
     enum class Icon { None, Exclamation };
-    // The values the message box answers with.
-    enum class Answer { Ok = 1, Yes = 6, No = 7 };
+    // The values the message box answers with. Cancel: a Yes/No box closed by Escape, its
+    // close button or the window manager, answering neither; a question whose No throws
+    // something away treats it as "go back", every other one as No.
+    enum class Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
     struct FileRequest {
         bool save = false;

@@ -1,15 +1,43 @@
 #include "platform/qt_desktop.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+
+namespace {
+
+// A Yes/No box whose Escape key and close button answer neither: Qt would make No its
+// escape button, and a No that discards changes must never come from a reflex.
+class QuestionBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool cancelled = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel)) {
+            cancelled = true;
+            reject();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        cancelled = true;
+        QMessageBox::closeEvent(event);
+    }
+};
+
+}  // namespace
 
 QtDesktop::QtDesktop() = default;
 QtDesktop::~QtDesktop() = default;
@@ -32,7 +60,7 @@ Desktop::Answer QtDesktop::message(const QString& text, Buttons buttons, Icon ic
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
+    QuestionBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
                     title.isEmpty() ? QCoreApplication::applicationName() : title, shown,
                     buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No),
                     raisingWindow());
@@ -47,6 +75,9 @@ Desktop::Answer QtDesktop::message(const QString& text, Buttons buttons, Icon ic
     }
     if (buttons == Buttons::Ok) {
         return Answer::Ok;
+    }
+    if (box.cancelled) {
+        return Answer::Cancel;
     }
     return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }

@@ -18,7 +18,9 @@ public:
         const Answer answer = ScriptedDesktop::message(text, buttons, icon, title);
         QString entry = QStringLiteral("ask ") + title + QStringLiteral(": ") + text;
         if (buttons == Buttons::YesNo) {
-            entry += answer == Answer::Yes ? QStringLiteral(" -> Yes") : QStringLiteral(" -> No");
+            entry += answer == Answer::Yes      ? QStringLiteral(" -> Yes")
+                     : answer == Answer::Cancel ? QStringLiteral(" -> Cancel")
+                                                : QStringLiteral(" -> No");
         }
         log.append(entry);
         return answer;

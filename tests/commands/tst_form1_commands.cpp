@@ -239,8 +239,11 @@ void TestForm1Commands::endPaths_data() {
         *row("No") << how << 1 << 1 << QList<A>{A::No} << "" << QStringList{no, "end"} << true;
         *row("Yes, saved") << how << 1 << 1 << QList<A>{A::Yes} << "movies.kvr"
                            << QStringList{yes, "file Save as -> movies.kvr", "end"} << true;
+        // Escape or the question's close box, and a cancelled save dialog, go back.
+        *row("question cancelled") << how << 1 << 1 << QList<A>{A::Cancel} << ""
+                                   << QStringList{kAskSave + " -> Cancel"} << false;
         *row("Yes, dialog cancelled") << how << 1 << 1 << QList<A>{A::Yes} << "cancel"
-                                      << QStringList{yes, "file Save as -> cancel", "end"} << true;
+                                      << QStringList{yes, "file Save as -> cancel"} << false;
         *row("Yes, replace declined")
             << how << 1 << 1 << QList<A>{A::Yes, A::No} << "old.kvr"
             << QStringList{yes, "file Save as -> old.kvr", "REPLACE -> No"} << false;

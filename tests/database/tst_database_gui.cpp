@@ -308,8 +308,9 @@ private Q_SLOTS:
             << false << false << QList<int>{} << false << 1 << o(O::Written) << 0 << true << 1;
         QTest::newRow("cancel") << false << true << QList<int>{} << false << 0 << o(O::Cancelled)
                                 << 0 << false << 0;
+        // A cancelled dialog on the way out goes back to the program.
         QTest::newRow("cancel, exit")
-            << false << true << QList<int>{} << false << 1 << o(O::Cancelled) << 0 << false << 1;
+            << false << true << QList<int>{} << false << 1 << o(O::Cancelled) << 0 << false << 0;
         QTest::newRow("replace yes")
             << true << false << QList<int>{yes} << false << 0 << o(O::Written) << 1 << true << 0;
         QTest::newRow("replace no")

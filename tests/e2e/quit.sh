@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Leaving the program, with and without unsaved changes: Exit after a sort asks nothing;
 # Exit after a change, answered No, writes nothing; Exit and closing the window, answered
-# Yes, keep the program running when the user declines to replace the file, and closing
-# ends it when the save dialog is cancelled. No run may touch a file it was not told to
-# write.
+# Yes, keep the program running when the user declines to replace the file or cancels the
+# save dialog; Escape or Alt+F4 on the question answers neither and goes back to the
+# program too. No run may touch a file it was not told to write.
 # usage: quit.sh <reelkeep binary> <folder for screenshots>
 set -euo pipefail
 # shellcheck source=e2e_lib.sh
@@ -90,15 +90,43 @@ e2e_keys "$e2e_main" alt+F4
 decline_replacing declined_close
 e2e_shot declined_main
 
+# Escape and Alt+F4 on the question answer neither Yes nor No: the program goes on.
+for how in "Exit Escape" "Exit alt+F4" "close Escape" "close alt+F4"; do
+    read -r where key <<<"$how"
+    if [ "$where" = Exit ]; then
+        e2e_click_main_button 960 375 # Exit
+    else
+        e2e_keys "$e2e_main" alt+F4
+    fi
+    question=$(e2e_wait_window '^Exit$') || e2e_fail "no question ($how)"
+    e2e_answer "$question" "$key"
+    e2e_still_running "$key on the question ($where)"
+done
+e2e_shot question_escaped_main
+
+# Yes, then Escape in the save dialog: back to the program, by Exit and by closing.
+for how in Exit close; do
+    if [ "$how" = Exit ]; then
+        e2e_click_main_button 960 375 # Exit
+    else
+        e2e_keys "$e2e_main" alt+F4
+    fi
+    question=$(e2e_wait_window '^Exit$') || e2e_fail "no question ($how)"
+    e2e_answer "$question" alt+y
+    dialog=$(e2e_wait_window '^Save as$') || e2e_fail "no save dialog after Yes ($how)"
+    e2e_shot "cancelled_save_dialog_$how"
+    e2e_keys "$dialog" Escape
+    e2e_wait_hidden "$dialog" '^Save as$' || e2e_fail "Escape left the save dialog open ($how)"
+    e2e_still_running "the save dialog cancelled ($how)"
+done
+
+# Closing once more, answered No, ends the program and writes nothing.
 e2e_keys "$e2e_main" alt+F4
 question=$(e2e_wait_window '^Exit$') || e2e_fail "no question on closing"
-e2e_answer "$question" alt+y
-dialog=$(e2e_wait_window '^Save as$') || e2e_fail "no save dialog after Yes"
-e2e_shot cancelled_save_dialog
-e2e_keys "$dialog" Escape
-e2e_wait_end "the save dialog cancelled on closing"
+e2e_answer "$question" alt+n
+e2e_wait_end "closing answered No"
 cmp -s "$e2e_work/collection.kvr" "$e2e_data/e2e_collection.kvr" ||
-    e2e_fail "collection.kvr changed although the save was cancelled"
+    e2e_fail "collection.kvr changed although nothing was saved"
 [ "$(e2e_files | tr '\n' ' ')" = "Options.INI collection.kvr " ] ||
     e2e_fail "files written: $(e2e_files | tr '\n' ' ')"
 options_unchanged
