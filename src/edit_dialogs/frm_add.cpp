@@ -80,7 +80,8 @@ void frmAdd::cmdAdd_Click() {
     MovieTable& table = owner_.table();
     EditRules::AddResult result;
     try {
-        result = EditRules::addMovie(table, entry(txtName, Combo1, Combo2));
+        const EditRules::MovieEntry values = entry(txtName, Combo1, Combo2);
+        owner_.recordChange(kAddStep, [&] { result = EditRules::addMovie(table, values); });
     } catch (const RuntimeError& e) {
         owner_.showFailure(e.number(), e.description());
         return;

@@ -11,6 +11,8 @@ class frmAdd : public EditDialog {
     Q_OBJECT
 public:
     static inline const QString kCaption = QStringLiteral(" Add Movie");
+    // The name of an Add in the Edit menu's Undo and Redo.
+    static inline const QString kAddStep = QStringLiteral("Add Movie");
     static inline const QString kTableFull =
         QStringLiteral("The collection is full: it holds 10000 movies, and no more can be added.");
 

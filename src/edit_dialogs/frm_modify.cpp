@@ -158,8 +158,10 @@ void frmModify::scrNo_Change(int value) {
 void frmModify::cmdModify_Click() {
     EditRules::ModifyResult result;
     try {
-        result = EditRules::modifyRecord(owner_.table(), Text1->text(), CurrentRecord,
-                                         entry(txtNimitys, Combo2, Combo3));
+        const EditRules::MovieEntry values = entry(txtNimitys, Combo2, Combo3);
+        owner_.recordChange(kModifyStep, [&] {
+            result = EditRules::modifyRecord(owner_.table(), Text1->text(), CurrentRecord, values);
+        });
     } catch (const RuntimeError& e) {
         owner_.showFailure(e.number(), e.description());
         return;
@@ -195,7 +197,7 @@ void frmModify::cmdDelete_Click() {
     if (answer != Desktop::Answer::Yes || self.isNull() || !EditRules::canDelete(table, number)) {
         return;
     }
-    EditRules::deleteMovie(table, number);
+    deleteAsStep(owner, number);
     try {
         owner.grid().setRows(table.MovieCount + 1);
     } catch (const RuntimeError& e) {
@@ -204,6 +206,11 @@ void frmModify::cmdDelete_Click() {
     hide();
     owner.TulostaLeffat();
     unload();
+}
+
+void frmModify::deleteAsStep(MainWindowHost& owner, int number) {
+    owner.recordRemoval(kDeleteStep, {number},
+                        [number](MovieTable& table) { EditRules::deleteMovie(table, number); });
 }
 
 void frmModify::cmdCancel_Click() {

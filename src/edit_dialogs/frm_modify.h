@@ -14,6 +14,12 @@ class frmModify : public EditDialog {
 public:
     static inline const QString kCaption = QStringLiteral(" Modify Record");
     static inline const QString kModified = QStringLiteral("Modified... OK!");
+    // The names of a Modify and a Delete in the Edit menu's Undo and Redo.
+    static inline const QString kModifyStep = QStringLiteral("Modify");
+    static inline const QString kDeleteStep = QStringLiteral("Delete");
+
+    // Deletes movie `number` as one step that can be undone; lists nothing.
+    static void deleteAsStep(MainWindowHost& owner, int number);
     static constexpr int kTimerInterval = 400;
 
     // Builds the controls and runs the load step; stays hidden.

@@ -70,6 +70,7 @@ Form1::Form1(Desktop& desktop, QWidget* parent)
     connectKeyCommands();
     new ExchangeCommands(*this);
     connectDesktopOpen();
+    connectUndoCommands();
     client_->installEventFilter(this);
     installEventFilter(this);
 

@@ -4,6 +4,7 @@
 #include "model/listing.h"
 #include "model/movie_filter.h"
 #include "model/movie_table.h"
+#include "model/undo_history.h"
 #include "platform/common_dialog.h"
 #include "platform/desktop.h"
 #include "widgets/main_window_host.h"
@@ -170,6 +171,10 @@ public:
     // Save As itself; mnuSaveItem_Click() runs it. When QuitAfterSave is 1 and the file was
     // written, endProgram() has been called before it returns.
     SaveOutcome saveAs();
+    // After the collection was written to `path`: DataChanged 0, the current file.
+    void collectionWritten(const QString& path);
+    // The .kvr file last opened or saved; empty at start and after New.
+    const QString& currentFile() const { return currentFile_; }
     // form1_html.cpp
     void mnuSaveAsHTML_Click();
 
@@ -218,6 +223,22 @@ public:
     void mnuStatistics_Click();
     frmStatistics* statisticsForm() const;
 
+    // form1_undo.cpp: Undo and Redo at the top of the Edit menu, and the history of the
+    // changes to the table that they walk.
+    QAction* mnuUndoItem = nullptr;
+    QAction* mnuRedoItem = nullptr;
+    void mnuUndoItem_Click();
+    void mnuRedoItem_Click();
+    // Runs `change` on the table as one undoable step named `stepName` ("Import",
+    // "Restore"), then lists. The history stores what the change altered.
+    void runUndoable(const QString& stepName, const std::function<void()>& change);
+    void recordChange(const QString& stepName, const std::function<void()>& change) override;
+    void recordRemoval(const QString& stepName, const std::vector<int>& removed,
+                       const std::function<void(MovieTable&)>& apply) override;
+    UndoHistory& history() { return history_; }
+    // The Undo and Redo items named after the steps they would take.
+    void updateUndoItems();
+
 Q_SIGNALS:
     // Sent after every listing, that is after every change to the table has been shown:
     // what follows the collection (statistics, the recovery copy) listens here.
@@ -255,6 +276,11 @@ private:
     // form1_desktop.cpp: a collection file dropped on the window opens as Open opens it.
     void connectDesktopOpen();
 
+    void connectUndoCommands();
+    // After an undo, a redo or a step run from outside: the grid's rows laid out anew for
+    // the table, the listing, and the Modify dialog shown the movie at its number.
+    void listChangedTable();
+
     Desktop& desktop_;
     MovieTable table_;
     QWidget* client_;
@@ -269,4 +295,6 @@ private:
     int wheelRemainder_ = 0;
     MovieFilter filter_;
     bool filterIndexed_ = false;
+    UndoHistory history_;
+    QString currentFile_;
 };

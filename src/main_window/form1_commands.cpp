@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <numeric>
 
 namespace {
 
@@ -24,14 +25,22 @@ void listReordered(Form1& form) {
     form.tableReordered();
 }
 
+// The step of a Remove item: "Remove all VHSs" is undone as "Remove VHSs".
+QString removeStepName(qint16 code) {
+    return QString::fromLatin1(mediumOf(code).removeCaption)
+        .replace(QLatin1String("Remove all "), QLatin1String("Remove "));
+}
+
 // What each item of the Remove menu does: choose the code, then RemoveAll.
 void removeFormat(Form1& form, qint16 code) {
     form.RemoveFormat = code;
     form.RemoveAll();
 }
 
-void sortAndList(Form1& form, SortKey key) {
-    sortMovies(form.table(), key);
+void sortAndList(Form1& form, SortKey key, const QString& stepName) {
+    MovieTable& table = form.table();
+    form.history().recordReorder(table, stepName, [&table, key] { return sortMovies(table, key); });
+    form.updateUndoItems();
     listReordered(form);
 }
 
@@ -59,14 +68,24 @@ void Form1::connectCollectionCommands() {
 }
 
 void Form1::mnuNewItem_Click() {
-    newCollection(table_);
+    std::vector<int> all(static_cast<std::size_t>(std::max<int>(table_.MovieCount, 0)));
+    std::iota(all.begin(), all.end(), 1);
+    recordRemoval(QStringLiteral("New"), all, newCollection);
     grid().setRows(1);
     listReordered(*this);
     MSFlexGrid1->scrollToTop();
 }
 
 void Form1::RemoveAll() {
-    removeAllOfFormat(table_, RemoveFormat);
+    const qint16 code = RemoveFormat;
+    std::vector<int> removed;
+    for (int i = 1; i <= table_.MovieCount; ++i) {
+        if (table_.MovieFormat[i] == code) {
+            removed.push_back(i);
+        }
+    }
+    recordRemoval(removeStepName(code), removed,
+                  [code](MovieTable& table) { removeAllOfFormat(table, code); });
     grid().setRows(table_.MovieCount + 1);
     listReordered(*this);
 }
@@ -134,22 +153,22 @@ void Form1::mnuOptions_Click() {
 }
 
 void Form1::cmdSortByName_Click() {
-    sortAndList(*this, SortKey::Name);
+    sortAndList(*this, SortKey::Name, QStringLiteral("Sort by Name"));
 }
 void Form1::cmdSortByFormat_Click() {
-    sortAndList(*this, SortKey::Format);
+    sortAndList(*this, SortKey::Format, QStringLiteral("Sort by Format"));
 }
 void Form1::cmdSortByYear_Click() {
-    sortAndList(*this, SortKey::Year);
+    sortAndList(*this, SortKey::Year, QStringLiteral("Sort by Year"));
 }
 void Form1::cmdSortByRegion_Click() {
-    sortAndList(*this, SortKey::Region);
+    sortAndList(*this, SortKey::Region, QStringLiteral("Sort by Region"));
 }
 void Form1::cmdSortByRating_Click() {
-    sortAndList(*this, SortKey::Rating);
+    sortAndList(*this, SortKey::Rating, QStringLiteral("Sort by Rating"));
 }
 void Form1::cmdSortByGenre_Click() {
-    sortAndList(*this, SortKey::Genre);
+    sortAndList(*this, SortKey::Genre, QStringLiteral("Sort by Genre"));
 }
 
 // Unload, then Terminate. Whatever keeps the changes the user asked to save from reaching a

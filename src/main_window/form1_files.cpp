@@ -11,6 +11,7 @@
 #include "platform/runtime_error.h"
 
 #include <QAction>
+#include <algorithm>
 
 namespace {
 
@@ -54,8 +55,7 @@ SaveOutcome saveAsSteps(Form1& form) {
         form.reportSaveFailure(e.description());
         return SaveOutcome::Failed;
     }
-    table.DataChanged = 0;
-    applySavedExchanges(table);
+    form.collectionWritten(name);
     return SaveOutcome::Written;
 }
 
@@ -95,13 +95,26 @@ void Form1::openCollectionFile(const QString& path) {
         desktop_.message(kNotValid, Desktop::Buttons::Ok, Desktop::Icon::None);
         return;
     }
-    replaceTable(table_, std::move(opened));
+    const int last = std::max<int>(
+        table_.MovieCount,
+        static_cast<int>(std::min<std::size_t>(opened.movies.size(), MovieTable::kCapacity)));
+    history_.recordSlots(table_, QStringLiteral("Open"), 1, last,
+                         [this, &opened] { replaceTable(table_, std::move(opened)); });
+    updateUndoItems();
     formatOpenedRows(grid(), table_.MovieCount);
     tableReordered();
     grid().setRows(table_.MovieCount + 1);
     TulostaLeffat();
     // Another collection is read from its top.
     MSFlexGrid1->scrollToTop();
+}
+
+// The texts become what the file holds, and the history notes the saved point.
+void Form1::collectionWritten(const QString& path) {
+    table_.DataChanged = 0;
+    history_.saved(table_, [this] { applySavedExchanges(table_); });
+    updateUndoItems();
+    currentFile_ = path;
 }
 
 void Form1::mnuSaveItem_Click() {

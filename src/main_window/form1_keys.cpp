@@ -1,5 +1,7 @@
 #include "edit_dialogs/edit_rules.h"
 #include "main_window/form1.h"
+
+#include "edit_dialogs/frm_modify.h"
 #include "main_window/msflexgrid.h"
 #include "model/grid_data.h"
 #include "platform/desktop.h"
@@ -64,7 +66,7 @@ void Form1::MSFlexGrid1_KeyDelete() {
     if (answer != Desktop::Answer::Yes || !EditRules::canDelete(table_, number)) {
         return;
     }
-    EditRules::deleteMovie(table_, number);
+    frmModify::deleteAsStep(*this, number);
     try {
         grid().setRows(table_.MovieCount + 1);
     } catch (const RuntimeError& e) {

@@ -62,6 +62,47 @@ void MovieTable::copyRow(int from, int to) {
     setMovie(to, movie(from));
 }
 
+void MovieTable::moveRow(int from, int to) {
+    MovieName[to] = std::move(MovieName[from]);
+    MovieYear[to] = MovieYear[from];
+    MovieFormat[to] = MovieFormat[from];
+    MovieRegion[to] = std::move(MovieRegion[from]);
+    MovieRating[to] = std::move(MovieRating[from]);
+    MovieComment[to] = std::move(MovieComment[from]);
+    MovieGenre[to] = std::move(MovieGenre[from]);
+}
+
+namespace {
+
+template <typename T>
+void permute(std::vector<T>& column, const std::vector<int>& origin, std::vector<T>& scratch) {
+    const std::size_t n = origin.size() - 1;
+    scratch.resize(n + 1);
+    for (std::size_t p = 1; p <= n; ++p) {
+        scratch[p] = std::move(column[static_cast<std::size_t>(origin[p])]);
+    }
+    for (std::size_t p = 1; p <= n; ++p) {
+        column[p] = std::move(scratch[p]);
+    }
+}
+
+}  // namespace
+
+void MovieTable::reorder(const std::vector<int>& origin) {
+    if (origin.size() < 2) {
+        return;
+    }
+    std::vector<QString> texts;
+    std::vector<qint16> numbers;
+    permute(MovieName, origin, texts);
+    permute(MovieYear, origin, numbers);
+    permute(MovieFormat, origin, numbers);
+    permute(MovieRegion, origin, texts);
+    permute(MovieRating, origin, texts);
+    permute(MovieComment, origin, texts);
+    permute(MovieGenre, origin, texts);
+}
+
 void MovieTable::recountFormats() {
     clearFormatCounts();
     for (int i = 1; i <= MovieCount; ++i) {

@@ -45,6 +45,11 @@ public:
     void swapRows(int a, int b);
     // Row `to` takes all seven columns of row `from`.
     void copyRow(int from, int to);
+    // Row `to` takes all seven columns of row `from`, which is left empty.
+    void moveRow(int from, int to);
+    // Row p becomes the row that stood in slot origin[p], for p from 1 to origin.size() - 1;
+    // origin is a permutation of those slots.
+    void reorder(const std::vector<int>& origin);
     // The FormatCount slots of codes 1 to 8 recomputed from movies 1 to MovieCount.
     void recountFormats();
     // The FormatCount slots of codes 1 to 8 set to 0; the others keep their values.

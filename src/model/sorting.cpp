@@ -181,31 +181,18 @@ void selectionPass(int n, std::vector<int>& rank, std::vector<int>& origin) {
     }
 }
 
-// Row p of the table becomes the row that stood in slot origin[p], for p from 1 to n.
-template <typename T>
-void permute(std::vector<T>& column, const std::vector<int>& origin, std::vector<T>& scratch) {
-    const std::size_t n = origin.size() - 1;
-    scratch.resize(n + 1);
-    for (std::size_t p = 1; p <= n; ++p) {
-        scratch[p] = std::move(column[at(origin[p])]);
-    }
-    for (std::size_t p = 1; p <= n; ++p) {
-        column[p] = std::move(scratch[p]);
-    }
-}
-
 }  // namespace
 
 void SortSwappaus(MovieTable& table) {
     table.swapRows(table.SortPos, table.SortPick);
 }
 
-void sortMovies(MovieTable& table, SortKey key) {
+std::vector<int> sortMovies(MovieTable& table, SortKey key) {
     const int n = table.MovieCount;
     // The cursors as the selection's loops leave them.
     table.SortPos = static_cast<qint16>(std::max(n, 0) + 1);
     if (n <= 0) {
-        return;
+        return {0};
     }
     table.SortPick = static_cast<qint16>(n);
 
@@ -226,13 +213,6 @@ void sortMovies(MovieTable& table, SortKey key) {
         selectionPass(n, rank, origin);
     }
 
-    std::vector<QString> texts;
-    std::vector<qint16> numbers;
-    permute(table.MovieName, origin, texts);
-    permute(table.MovieYear, origin, numbers);
-    permute(table.MovieFormat, origin, numbers);
-    permute(table.MovieRegion, origin, texts);
-    permute(table.MovieRating, origin, texts);
-    permute(table.MovieComment, origin, texts);
-    permute(table.MovieGenre, origin, texts);
+    table.reorder(origin);
+    return origin;
 }

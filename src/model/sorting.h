@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class MovieTable;
 
 // The six orders of the sort buttons.
@@ -12,8 +14,9 @@ enum class SortKey { Name, Format, Year, Region, Rating, Genre };
 // the others the least. FormatCount, MovieCount and DataChanged are not touched.
 //
 // O(n log n): each pass is simulated with a minimum tree over (key rank, position) instead
-// of scanning, and the rows are moved once, at the end.
-void sortMovies(MovieTable& table, SortKey key);
+// of scanning, and the rows are moved once, at the end. Returns the order made: slot p
+// now holds the movie that stood in slot origin[p], for p from 1 to MovieCount.
+std::vector<int> sortMovies(MovieTable& table, SortKey key);
 
 // Exchanges every column of rows SortPos and SortPick: the step of the selection sort.
 void SortSwappaus(MovieTable& table);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <vector>
 
 class Desktop;
 class GridData;
@@ -26,6 +28,21 @@ public:
     virtual void reportSaveFailure(const QString& description) = 0;
     // The client area's width (ScaleWidth) in twips.
     virtual int ScaleWidth() const = 0;
+
+    // Runs `change` on the table as one step that can be undone, named `stepName`; lists
+    // nothing. A change that alters nothing is no step.
+    virtual void recordChange(const QString& stepName, const std::function<void()>& change) {
+        Q_UNUSED(stepName);
+        change();
+    }
+    // Runs `apply`, which takes the movies at `removed` (ascending) out of the table and
+    // moves the later ones down, as one step that can be undone; lists nothing.
+    virtual void recordRemoval(const QString& stepName, const std::vector<int>& removed,
+                               const std::function<void(MovieTable&)>& apply) {
+        Q_UNUSED(stepName);
+        Q_UNUSED(removed);
+        apply(table());
+    }
 
 protected:
     ~MainWindowHost() = default;
