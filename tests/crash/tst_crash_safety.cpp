@@ -29,10 +29,11 @@ void TstCrashSafety::killedWhileSavingLeavesOldOrNewFile() {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("collection.kvr"));
-    // Kills spread over about three saves, however fast this build saves.
+    // Kills spread over about three saves, however fast this build saves: timed on a save
+    // from the table, as the saver makes them, not on the ready bytes.
     QElapsedTimer timer;
     timer.start();
-    saveDatabaseFile(path, newBytes);
+    saveDatabaseFile(path, newTable);
     const int spreadUs = std::max(20000, static_cast<int>(timer.nsecsElapsed() / 1000) * 3);
     QRandomGenerator random(20261212);
     int sawOld = 0;
