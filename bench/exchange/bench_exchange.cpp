@@ -1,20 +1,26 @@
-// The collection in and out of other programs, on 10000 movies: the CSV export against
-// writing the same bytes the same safe way (temporary file, flush, rename) from a ready
-// buffer, measured in the same run.
+// The collection in and out of other programs, on 10000 movies: the CSV and PDF exports
+// against writing the same bytes the same safe way (temporary file, flush, rename) from a
+// ready buffer, measured in the same run; the PDF's longest wait between two progress
+// updates.
 //
-//   bench_exchange [runs]     (default 41; medians)
+//   bench_exchange [runs]     (default 41, a tenth of that for the PDF; medians)
 //
 // The runs of the command, the writer and the baseline are interleaved, so that the
 // flush's wide spread on this machine falls on all of them alike.
 
 #include "bench_util.h"
 #include "exchange/movie_csv.h"
+#include "main_window/collection_printer.h"
 #include "movie_tables.h"
 #include "platform/text_file.h"
 #include "test_app.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPdfWriter>
 
 namespace {
 
@@ -60,6 +66,66 @@ int benchCsvExport(TestApp& app, int runs) {
     return 0;
 }
 
+// The PDF of the whole collection through the command, and on its own with the longest
+// wait between two progress updates, which is what the progress bar shows.
+int benchPdf(TestApp& app, int runs) {
+    const QString file = app.path(QStringLiteral("movies.pdf"));
+    const QString baselineFile = app.path(QStringLiteral("baseline.pdf"));
+    QAction* item = app.form().findChild<QAction*>(QStringLiteral("mnuExportPdf"));
+    app.list();
+    saveWholeFile(file, "old");  // the file exists: every command asks to replace it
+    const std::vector<double> command = [&] {
+        std::vector<double> ms;
+        for (int run = 0; run < runs; ++run) {
+            app.desktop.files.enqueue(file);
+            app.desktop.answers.enqueue(Desktop::Answer::Yes);
+            ms.push_back(timedMs([&] { item->trigger(); }));
+        }
+        return ms;
+    }();
+    const QByteArray ready = readWholeFile(file);
+    std::vector<double> baseline;
+    for (int run = 0; run < runs; ++run) {
+        baseline.push_back(timedMs([&] { saveWholeFile(baselineFile, ready); }));
+    }
+
+    PrintJob job;
+    job.grid = &app.form().grid();
+    job.rows = app.form().shownMovies();
+    job.date = QDate::currentDate();
+    double longestStep = 0;
+    int pages = 0;
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        QPainter painter(&pdf);
+        QElapsedTimer step;
+        step.start();
+        paintCollection(painter, pdf, job, [&](int done, int count) {
+            longestStep = std::max(longestStep, static_cast<double>(step.nsecsElapsed()) / 1e6);
+            step.restart();
+            pages = count;
+            return done > 0;
+        });
+    }
+    if (app.desktop.unexpected != 0 || app.desktop.messages.size() != runs || ready.size() < 1000) {
+        std::fprintf(stderr, "the PDF export did not run as scripted\n");
+        return 1;
+    }
+    app.desktop.messages.clear();
+    const double base = median(baseline);
+    const char* const baseName = "ready PDF: temp file, flush, rename";
+    const QByteArray what =
+        QByteArray::number(pages) + " pages, " + QByteArray::number(ready.size() / 1024) + " KiB";
+    printRow(("Export PDF, " + what + " (command)").constData(), median(command), baseName, base,
+             "< 3000 ms");
+    printRow("PDF: longest wait for the progress bar", longestStep, baseName, base, "< 100 ms");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,5 +138,8 @@ int main(int argc, char** argv) {
     fillTable(app.table());
 
     printHeader();
-    return benchCsvExport(app, runs);
+    if (benchCsvExport(app, runs) != 0) {
+        return 1;
+    }
+    return benchPdf(app, std::max(1, runs / 10));
 }

@@ -1,19 +1,44 @@
 #include "main_window/exchange_commands.h"
 
 #include "exchange/movie_csv.h"
+#include "exchange/print_layout.h"
+#include "main_window/collection_printer.h"
 #include "main_window/form1.h"
 #include "platform/runtime_error.h"
+#include "platform/text_file.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QLocale>
 #include <QMenu>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressDialog>
 
 namespace {
+
+const QString kPrintingLabel = QStringLiteral("Printing the collection...");
+const QString kCancel = QStringLiteral("Cancel");
 
 QAction* namedAction(QMenu* menu, const QString& caption, const char* name) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(QLatin1String(name));
     return a;
 }
+
+// The paper of the user's country: Letter where it is the custom, A4 elsewhere.
+QPageSize localPaper() {
+    const QLocale::Country country = QLocale().territory();
+    const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem ||
+                        country == QLocale::Canada || country == QLocale::Mexico;
+    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+// A job the user stopped: the file being written is dropped.
+struct JobCancelled {};
 
 }  // namespace
 
@@ -25,10 +50,17 @@ ExchangeCommands::ExchangeCommands(Form1& form) : QObject(&form), form_(form) {
     mnuExport = new QMenu(kExportMenu, file);
     mnuExport->setObjectName(QStringLiteral("mnuExport"));
     mnuExportCsv = namedAction(mnuExport, kCsvItem, "mnuExportCsv");
+    mnuExportPdf = namedAction(mnuExport, kPdfItem, "mnuExportPdf");
     file->insertMenu(exitItem, mnuExport);
+    mnuPrint = new QAction(kPrintItem, file);
+    mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
+    mnuPrint->setShortcut(QKeySequence::Print);
+    file->insertAction(exitItem, mnuPrint);
     file->insertSeparator(exitItem);
 
     connect(mnuExportCsv, &QAction::triggered, this, &ExchangeCommands::exportCsv);
+    connect(mnuExportPdf, &QAction::triggered, this, &ExchangeCommands::exportPdf);
+    connect(mnuPrint, &QAction::triggered, this, &ExchangeCommands::print);
 }
 
 void ExchangeCommands::exportCsv() {
@@ -46,4 +78,95 @@ void ExchangeCommands::exportCsv() {
     } catch (const RuntimeError& e) {
         form_.reportSaveFailure(e.description());
     }
+}
+
+PrintJob ExchangeCommands::printJob() const {
+    PrintJob job;
+    job.grid = &form_.grid();
+    job.rows = form_.shownMovies();
+    job.collectionName = form_.currentFile().isEmpty()
+                             ? QString()
+                             : QFileInfo(form_.currentFile()).completeBaseName();
+    job.date = QDate::currentDate();
+    return job;
+}
+
+bool ExchangeCommands::paintWithProgress(QPagedPaintDevice& device, QPainter& painter,
+                                         QWidget* parent) {
+    const PrintJob job = printJob();
+    QProgressDialog progress(kPrintingLabel, kCancel, 0, pageCount(device, job), parent);
+    progress.setObjectName(QStringLiteral("printProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(progressDelay);
+    progress.setAutoReset(false);
+    progress.setValue(0);
+    const PrintResult result = paintCollection(painter, device, job, [&](int done, int) {
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    });
+    return result == PrintResult::Done;
+}
+
+void ExchangeCommands::exportPdf() {
+    if (form_.shownMovies().empty()) {
+        return;
+    }
+    QString name;
+    if (form_.chooseSaveFile(kExportPdfTitle, QStringLiteral(".pdf"), kPdfFilter, name) !=
+        Form1::SaveChoice::Chosen) {
+        return;
+    }
+    try {
+        saveFile(name, [&](QIODevice& file) {
+            QPdfWriter pdf(&file);
+            pdf.setPageSize(localPaper());
+            pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+            pdf.setTitle(PrintLayout::title(printJob().collectionName));
+            pdf.setCreator(QStringLiteral("Reelkeep"));
+            QPainter painter;
+            if (!painter.begin(&pdf)) {
+                throw RuntimeError(kErrDeviceIO);
+            }
+            const bool done = paintWithProgress(pdf, painter, &form_);
+            painter.end();
+            if (!done) {
+                throw JobCancelled();
+            }
+        });
+    } catch (const JobCancelled&) {
+        // Stopped by the user: nothing is written and nothing is said.
+    } catch (const RuntimeError& e) {
+        form_.reportSaveFailure(e.description());
+    }
+}
+
+void ExchangeCommands::print() {
+    if (form_.shownMovies().empty()) {
+        return;
+    }
+    if (!preview_.isNull()) {
+        preview_->raise();
+        preview_->activateWindow();
+        return;
+    }
+    auto* printer = new QPrinter(QPrinter::HighResolution);
+    printer->setPageSize(localPaper());
+    printer->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    printer->setDocName(PrintLayout::title(printJob().collectionName));
+    preview_ = new QPrintPreviewDialog(printer, &form_);
+    preview_->setObjectName(QStringLiteral("printPreview"));
+    preview_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(preview_, &QObject::destroyed, this, [printer] { delete printer; });
+    connect(preview_, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        QPainter painter;
+        if (!painter.begin(target)) {
+            form_.reportSaveFailure(RuntimeError(kErrDeviceIO).description());
+            return;
+        }
+        if (!paintWithProgress(*target, painter, preview_)) {
+            target->abort();
+        }
+        painter.end();
+    });
+    preview_->open();
 }

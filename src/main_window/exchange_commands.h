@@ -1,32 +1,58 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class Form1;
 class QAction;
 class QMenu;
+class QPagedPaintDevice;
+class QPainter;
+class QPrintPreviewDialog;
+class QWidget;
+struct PrintJob;
 
-// The collection in and out of other programs: File > Import > CSV..., File > Export >
-// CSV... and PDF..., File > Print.... It puts its items into the File menu before Exit, so
-// the designed menus stay as they are, and runs each command on the main window's table.
+// The collection in and out of other programs: File > Export > CSV... and PDF..., File >
+// Print.... It puts its items into the File menu before Exit, so the designed menus stay
+// as they are, and runs each command on the main window's table.
 class ExchangeCommands : public QObject {
     Q_OBJECT
 public:
     static inline const QString kExportMenu = QStringLiteral("Export");
     static inline const QString kCsvItem = QStringLiteral("CSV...");
+    static inline const QString kPdfItem = QStringLiteral("PDF...");
+    static inline const QString kPrintItem = QStringLiteral("Print...");
     static inline const QString kExportCsvTitle = QStringLiteral("Export as CSV");
     static inline const QString kCsvFilter =
         QStringLiteral("CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
+    static inline const QString kExportPdfTitle = QStringLiteral("Export as PDF");
+    static inline const QString kPdfFilter =
+        QStringLiteral("PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*");
 
     explicit ExchangeCommands(Form1& form);
 
     // Writes the whole collection as a spreadsheet file the user names. Nothing happens
     // with an empty collection, as with the other saves.
     void exportCsv();
+    // Writes the movies the grid shows as a PDF file the user names, the safe way: a
+    // cancelled or failed job leaves what was there as it was.
+    void exportPdf();
+    // Shows the print preview of the movies the grid shows, from which they are printed.
+    void print();
+
+    // How long a job runs before its progress bar shows, in milliseconds.
+    int progressDelay = 400;
 
     QMenu* mnuExport = nullptr;
     QAction* mnuExportCsv = nullptr;
+    QAction* mnuExportPdf = nullptr;
+    QAction* mnuPrint = nullptr;
 
 private:
+    PrintJob printJob() const;
+    // Paints the job with a progress bar over `parent` that can stop it; false when stopped.
+    bool paintWithProgress(QPagedPaintDevice& device, QPainter& painter, QWidget* parent);
+
     Form1& form_;
+    QPointer<QPrintPreviewDialog> preview_;
 };

@@ -5,11 +5,20 @@
 #include "test_app.h"
 #include "test_files.h"
 
+#include "exchange/print_layout.h"
+#include "main_window/find_bar.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QProgressDialog>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -31,6 +40,43 @@ void exportCsv(TestApp& app) {
     item->trigger();
 }
 
+// What a tool of poppler-utils prints for the file, and its exit status through QVERIFY.
+QByteArray poppler(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        return "<" + tool.toUtf8() + " failed: " + process.readAllStandardError() + ">";
+    }
+    return process.readAllStandardOutput();
+}
+
+// The words of the PDF's text, page by page (pdftotext ends each page with a form feed).
+QList<QStringList> pdfPages(const QString& path) {
+    const QString text = QString::fromUtf8(
+        poppler(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")}));
+    QList<QStringList> pages;
+    const QStringList parts = text.split(QLatin1Char('\f'));
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        pages.append(parts[i].simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    }
+    if (!parts.last().trimmed().isEmpty()) {
+        pages.append({QStringLiteral("<text after the last page>")});
+    }
+    return pages;
+}
+
+QStringList words(const QString& text) {
+    return text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+void exportPdf(TestApp& app) {
+    QAction* item = action(app, "mnuExportPdf");
+    QVERIFY(item != nullptr);
+    QCOMPARE(item->text(), QStringLiteral("PDF..."));
+    item->trigger();
+}
+
 QStringList files(TestApp& app) {
     return QDir(app.dir()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot,
                                      QDir::Name);
@@ -42,6 +88,176 @@ class TestExchangeCommands : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    // The PDF of a small collection holds the grid as it shows: the shown columns in order,
+    // the texts as listed, the heading and the page number; its picture is for a person to
+    // look at (REELKEEP_SHOTS names a folder to keep it in).
+    void pdfOfASmallCollection() {
+        TestApp app("1,1,0,1,1,1,0,0,0,0,0,0,0,0\r\n");
+        app.addMovie(QStringLiteral("Alien"), 1979, 1, QStringLiteral("R2"), QStringLiteral("4.5"),
+                     QStringLiteral("Director's cut"), QStringLiteral("Sci-Fi"));
+        app.addMovie(QStringLiteral("Brazil"), 1985, 3, QStringLiteral("?"), QStringLiteral("-"),
+                     QStringLiteral("-"), QStringLiteral("_"));
+        app.addMovie(QStringLiteral("Am\u00e9lie \u041c\u043e\u0441\u043a\u0432\u0430 \u20ac"),
+                     1954, 8, QStringLiteral("R1"), QStringLiteral("5"),
+                     QStringLiteral("two\r\nlines"), QStringLiteral("Drama"));
+        app.list();
+        app.form().collectionWritten(app.path(QStringLiteral("My movies.kvr")));
+        const QString path = app.path(QStringLiteral("movies.pdf"));
+        app.desktop.files.enqueue(path);
+
+        exportPdf(app);
+
+        QVERIFY(app.desktop.messages.isEmpty());
+        QCOMPARE(app.desktop.fileRequests.first().title, QStringLiteral("Export as PDF"));
+        QCOMPARE(app.desktop.fileRequests.first().fileName, QStringLiteral(".pdf"));
+        const QList<QStringList> pages = pdfPages(path);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages[0],
+                 words(QStringLiteral("My movies 3 movies \u00b7 ") +
+                       PrintLayout::dateText(QDate::currentDate()) +
+                       QStringLiteral(" No. Format Name Year Genre Rating Comment"
+                                      " 1 Alien 1979 Sci-Fi Director's cut"
+                                      " 2 Brazil 1985"
+                                      " 3 Am\u00e9lie \u041c\u043e\u0441\u043a\u0432\u0430 "
+                                      "\u20ac 1954 Drama two lines"
+                                      " Page 1 of 1")));
+        const QString shots = qEnvironmentVariable("REELKEEP_SHOTS", app.dir());
+        const QString prefix = QDir(shots).filePath(QStringLiteral("small-collection"));
+        poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("110"),
+                                             QStringLiteral("-png"), path, prefix});
+        QVERIFY(QFileInfo::exists(prefix + QStringLiteral("-1.png")));
+    }
+
+    // Every page has the heading, the header row and its number; the lines run on in order.
+    void pdfPagesRunOn() {
+        TestApp app;
+        for (int i = 1; i <= 100; ++i) {
+            app.addMovie(QStringLiteral("Movie"), 1000, 1 + i % 8);
+        }
+        app.list();
+        const QString path = app.path(QStringLiteral("movies.pdf"));
+        app.desktop.files.enqueue(path);
+
+        exportPdf(app);
+
+        const QList<QStringList> pages = pdfPages(path);
+        QCOMPARE(pages.size(), 3);
+        const QStringList heading = words(QStringLiteral("Untitled 100 movies \u00b7 ") +
+                                          PrintLayout::dateText(QDate::currentDate()) +
+                                          QStringLiteral(" No. Format Name Year Reg. Genre "
+                                                         "Rating Comment"));
+        int next = 1;
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            QStringList expected = heading;
+            // A4 holds 46 lines under the heading at 15 mm margins.
+            for (int line = 0; line < 46 && next <= 100; ++line, ++next) {
+                expected << QString::number(next) << QStringLiteral("Movie");
+            }
+            expected << words(PrintLayout::pageText(static_cast<int>(p), 3));
+            QCOMPARE(pages[p], expected);
+        }
+    }
+
+    // With the find bar open only the movies it shows are printed, by their numbers.
+    void pdfOfTheFoundMovies() {
+        TestApp app;
+        app.addMovie(QStringLiteral("Alien"));
+        app.addMovie(QStringLiteral("Brazil"));
+        app.addMovie(QStringLiteral("Aliens"));
+        app.list();
+        app.form().mnuFindItem_Click();
+        app.form().findBar->txtFind->setText(QStringLiteral("alien"));
+        const QString path = app.path(QStringLiteral("found.pdf"));
+        app.desktop.files.enqueue(path);
+
+        exportPdf(app);
+
+        const QList<QStringList> pages = pdfPages(path);
+        QCOMPARE(pages.size(), 1);
+        const QStringList& page = pages[0];
+        const qsizetype lines = page.indexOf(QStringLiteral("Comment")) + 1;
+        QCOMPARE(page.mid(lines), words(QStringLiteral("1 Alien 3 Aliens Page 1 of 1")));
+        QCOMPARE(page.mid(0, 3), words(QStringLiteral("Untitled 2 movies")));
+    }
+
+    void nothingToPrintAsksNothing() {
+        TestApp app;
+        exportPdf(app);
+        action(app, "mnuPrint")->trigger();
+        QVERIFY(app.desktop.fileRequests.isEmpty());
+        QVERIFY(app.form().findChild<QPrintPreviewDialog*>() == nullptr);
+    }
+
+    // Cancel on the progress bar stops the job: the file that was there stays, nothing is
+    // said, and no temporary file is left.
+    void cancelledPdfLeavesTheFileAlone() {
+        TestApp app;
+        for (int i = 1; i <= 300; ++i) {
+            app.addMovie(QStringLiteral("Movie %1").arg(i));
+        }
+        app.list();
+        auto* commands = app.form().findChild<ExchangeCommands*>();
+        QVERIFY(commands != nullptr);
+        commands->progressDelay = 0;
+        const QString path = app.path(QStringLiteral("movies.pdf"));
+        writeFile(path, "old");
+        app.desktop.files.enqueue(path);
+        app.desktop.answers.enqueue(Desktop::Answer::Yes);
+        int cancelledAt = -1;
+        QTimer::singleShot(0, &app.form(), [&] {
+            auto* progress = app.form().findChild<QProgressDialog*>();
+            QVERIFY(progress != nullptr);
+            QVERIFY(progress->isVisible());
+            QCOMPARE(progress->maximum(), 7);
+            cancelledAt = progress->value();
+            progress->cancel();
+        });
+
+        exportPdf(app);
+
+        QVERIFY(cancelledAt >= 0 && cancelledAt < 7);
+        QCOMPARE(app.desktop.messages.size(), 1);  // the question before replacing it
+        QCOMPARE(readFile(path), QByteArray("old"));
+        QCOMPARE(files(app),
+                 (QStringList{QStringLiteral("Options.INI"), QStringLiteral("movies.pdf")}));
+        QVERIFY(app.form().findChild<QProgressDialog*>() == nullptr);
+    }
+
+    void pdfFailureIsReported() {
+        TestApp app;
+        app.addMovie(QStringLiteral("Alien"));
+        app.list();
+        app.desktop.files.enqueue(app.path(QStringLiteral("nowhere/movies.pdf")));
+        exportPdf(app);
+        QCOMPARE(app.desktop.messageTexts(), QStringList{QStringLiteral("Path not found")});
+        QCOMPARE(files(app), QStringList{QStringLiteral("Options.INI")});
+    }
+
+    // Print shows the preview of the pages, window-modal, and the same preview again
+    // while it is open.
+    void printShowsThePreview() {
+        TestApp app;
+        app.addMovie(QStringLiteral("Alien"));
+        app.list();
+        QAction* print = action(app, "mnuPrint");
+        QCOMPARE(print->text(), QStringLiteral("Print..."));
+        QCOMPARE(print->shortcut(), QKeySequence(QKeySequence::Print));
+        print->trigger();
+        auto* preview = app.form().findChild<QPrintPreviewDialog*>();
+        QVERIFY(preview != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QCOMPARE(preview->windowModality(), Qt::WindowModal);
+        auto* pages = preview->findChild<QPrintPreviewWidget*>();
+        QVERIFY(pages != nullptr);
+        QTRY_COMPARE(pages->pageCount(), 1);
+        print->trigger();
+        QCOMPARE(app.form().findChildren<QPrintPreviewDialog*>().size(), 1);
+        preview->close();
+        QTRY_VERIFY(app.form().findChild<QPrintPreviewDialog*>() == nullptr);
+    }
+
     // The new items come after the designed ones and before Exit, set apart by a separator.
     void fileMenuOrder() {
         TestApp app;
@@ -52,12 +268,14 @@ private Q_SLOTS:
         const qsizetype html = captions.indexOf(QStringLiteral("Save as HTML"));
         const qsizetype exit = captions.indexOf(QStringLiteral("Exit"));
         QVERIFY(html >= 0);
-        QCOMPARE(captions.mid(exit - 2), (QStringList{QStringLiteral("Export"), QStringLiteral("|"),
-                                                      QStringLiteral("Exit")}));
+        QCOMPARE(captions.mid(exit - 3),
+                 (QStringList{QStringLiteral("Export"), QStringLiteral("Print..."),
+                              QStringLiteral("|"), QStringLiteral("Exit")}));
         QVERIFY(captions.indexOf(QStringLiteral("Export")) > html);
         const QMenu* exportMenu = app.form().findChild<QMenu*>(QStringLiteral("mnuExport"));
         QVERIFY(exportMenu != nullptr);
-        QCOMPARE(exportMenu->actions().first(), action(app, "mnuExportCsv"));
+        QCOMPARE(exportMenu->actions(),
+                 (QList<QAction*>{action(app, "mnuExportCsv"), action(app, "mnuExportPdf")}));
     }
 
     void exportWritesTheSpreadsheet() {
