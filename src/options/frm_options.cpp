@@ -248,7 +248,8 @@ void frmOptions::Command1_Click() {
     } catch (const RuntimeError& e) {
         // The user asked to save: say why it failed, whatever the failure, and let them
         // try again or cancel.
-        owner_.reportSaveFailure(e.description());
+        owner_.reportSaveFailure(kNotSaved + e.description());
+        gridFollowsUnsaved_ = true;
         owner_.TulostaLeffat();
         show();
         raise();
@@ -261,7 +262,19 @@ void frmOptions::Command1_Click() {
 void frmOptions::cmdCancel_Click() {
     hide();
     setValues(LoadedOptions);
-    destroyAndMaybeList(false);
+    destroyAndMaybeList(restoreGrid());
+}
+
+// After a failed save the grid showed the options that were not saved; going back to the
+// options loaded, it follows them again. True when it must be listed.
+bool frmOptions::restoreGrid() {
+    if (!gridFollowsUnsaved_) {
+        return false;
+    }
+    gridFollowsUnsaved_ = false;
+    MovieTable& t = owner_.table();
+    applyColumnWidths(owner_.grid(), t, LoadedOptions, t.WidthExtra);
+    return true;
 }
 
 void frmOptions::destroyAndMaybeList(bool thenList) {
@@ -282,9 +295,10 @@ void frmOptions::destroyAndMaybeList(bool thenList) {
 }
 
 void frmOptions::closeEvent(QCloseEvent* event) {
-    // The close box throws the changes away: nothing else happens.
+    // The close box throws the changes away: nothing else happens, unless a failed save
+    // has already shown them in the grid.
     event->accept();
-    destroyAndMaybeList(false);
+    destroyAndMaybeList(restoreGrid());
 }
 
 void frmOptions::keyPressEvent(QKeyEvent* event) {

@@ -20,6 +20,8 @@ class frmOptions : public QDialog {
     Q_OBJECT
 public:
     static inline const QString kCaption = QStringLiteral(" Options");
+    // A failed "Save Options" says so before the failure's own description.
+    static inline const QString kNotSaved = QStringLiteral("Options.INI could not be saved.\r");
     // The designed client area, in twips.
     static constexpr int kDesignedWidth = 3600;
     static constexpr int kDesignedHeight = 2535;
@@ -93,6 +95,8 @@ private:
     // Hides the dialog and destroys it as soon as control is back in the event loop, out
     // of the handler of the button that asked; then lists the table when `thenList`.
     void destroyAndMaybeList(bool thenList);
+    bool restoreGrid();
+    bool gridFollowsUnsaved_ = false;
 
     MainWindowHost& owner_;
 };

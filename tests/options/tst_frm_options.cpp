@@ -397,14 +397,18 @@ void TstFrmOptions::saveWritesInTheCurrentFolder() {
 void TstFrmOptions::saveThatCannotWrite_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("closeBox");  // put away by the close box instead of Cancel
     QTest::newRow("a folder named Options.INI")
-        << QStringLiteral("folder") << QStringLiteral("Path/File access error");
-    QTest::newRow("the current folder is gone") << QStringLiteral("gone") << QString();
+        << QStringLiteral("folder") << QStringLiteral("Path/File access error") << false;
+    QTest::newRow("the current folder is gone") << QStringLiteral("gone") << QString() << false;
+    QTest::newRow("a folder, then the close box")
+        << QStringLiteral("folder") << QStringLiteral("Path/File access error") << true;
 }
 
 void TstFrmOptions::saveThatCannotWrite() {
     QFETCH(QString, kind);
     QFETCH(QString, description);  // empty: whatever the platform calls a vanished folder
+    QFETCH(bool, closeBox);
     TestApp app(kStartFile);
     app.addMovie(QStringLiteral("Alien"), 1979, 1, QStringLiteral("R2"));
     app.list();
@@ -424,6 +428,7 @@ void TstFrmOptions::saveThatCannotWrite() {
         }
         QVERIFY(!description.isEmpty());
     }
+    const Values widthsBefore = widths(app.form().grid());
     QPointer<frmOptions> o = &showOptions(app);
     o->chkYear->setChecked(false);
     o->chkGenre->setChecked(false);
@@ -432,10 +437,11 @@ void TstFrmOptions::saveThatCannotWrite() {
 
     QTest::mouseClick(o->Command1, Qt::LeftButton);
     settle();
-    // Said with the failure's own description, OK, no icon, no title of its own.
+    // Said as the options file not saved, with the failure's own description, OK, no
+    // icon, no title of its own.
     QCOMPARE(app.desktop.messages.size(), 1);
     const ScriptedDesktop::Message& m = app.desktop.messages.first();
-    QCOMPARE(m.text, description);
+    QCOMPARE(m.text, QStringLiteral("Options.INI could not be saved.\r") + description);
     QCOMPARE(m.buttons, Desktop::Buttons::Ok);
     QCOMPARE(m.icon, Desktop::Icon::None);
     QCOMPARE(m.title, QString());
@@ -451,10 +457,15 @@ void TstFrmOptions::saveThatCannotWrite() {
         QVERIFY(QFileInfo(app.path(QStringLiteral("Options.INI"))).isDir());
     }
 
-    // The user can still cancel.
-    QTest::mouseClick(o->cmdCancel, Qt::LeftButton);
+    // The user can still cancel, and the grid goes back to the options shown before.
+    if (closeBox) {
+        o->close();
+    } else {
+        QTest::mouseClick(o->cmdCancel, Qt::LeftButton);
+    }
     settle();
     QVERIFY(o.isNull());
+    QCOMPARE(widths(app.form().grid()), widthsBefore);
 }
 
 void TstFrmOptions::closeBoxThrowsAwayAndNothingElse() {
