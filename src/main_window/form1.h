@@ -166,6 +166,9 @@ public:
     // The command line, a dropped file and Open Recent open collections through it too.
     void openCollectionFile(const QString& path);
     void mnuSaveItem_Click();
+    // File > Save, before Save As...: the current file, without a dialog.
+    QAction* mnuSaveFileItem = nullptr;
+    void mnuSaveFileItem_Click();
     // How a Save As ended, for the commands that run it on the way out.
     enum class SaveOutcome { Written, Cancelled, Declined, Failed, NothingToSave };
     // Save As itself; mnuSaveItem_Click() runs it. When QuitAfterSave is 1 and the file was
@@ -173,7 +176,8 @@ public:
     SaveOutcome saveAs();
     // After the collection was written to `path`: DataChanged 0, the current file.
     void collectionWritten(const QString& path);
-    // The .kvr file last opened or saved; empty at start and after New.
+    // The .kvr file last opened or saved; empty at start, after New and once an undo or
+    // redo passes an Open or a New, so Save never writes one collection over another's file.
     const QString& currentFile() const { return currentFile_; }
     // form1_html.cpp
     void mnuSaveAsHTML_Click();
@@ -236,6 +240,9 @@ public:
     void recordRemoval(const QString& stepName, const std::vector<int>& removed,
                        const std::function<void(MovieTable&)>& apply) override;
     UndoHistory& history() { return history_; }
+    // The steps that put another collection in place of the open one.
+    static inline const QString kOpenStep = QStringLiteral("Open");
+    static inline const QString kNewStep = QStringLiteral("New");
     // The Undo and Redo items named after the steps they would take.
     void updateUndoItems();
 
@@ -280,6 +287,7 @@ private:
     // After an undo, a redo or a step run from outside: the grid's rows laid out anew for
     // the table, the listing, and the Modify dialog shown the movie at its number.
     void listChangedTable();
+    void forgetFileAcross(const QString& stepName);
 
     Desktop& desktop_;
     MovieTable table_;

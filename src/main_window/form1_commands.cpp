@@ -70,7 +70,8 @@ void Form1::connectCollectionCommands() {
 void Form1::mnuNewItem_Click() {
     std::vector<int> all(static_cast<std::size_t>(std::max<int>(table_.MovieCount, 0)));
     std::iota(all.begin(), all.end(), 1);
-    recordRemoval(QStringLiteral("New"), all, newCollection);
+    recordRemoval(kNewStep, all, newCollection);
+    currentFile_.clear();
     grid().setRows(1);
     listReordered(*this);
     MSFlexGrid1->scrollToTop();

@@ -11,6 +11,7 @@
 #include "platform/runtime_error.h"
 
 #include <QAction>
+#include <QMenu>
 #include <algorithm>
 
 namespace {
@@ -19,6 +20,7 @@ const QString kFilter = QStringLiteral("Reelkeeps (*.kvr)|*.kvr|All Files (*.*)|
 const QString kOpenTitle = QStringLiteral("Open File");
 const QString kSaveTitle = QStringLiteral("Save as");
 const QString kSaveFileName = QStringLiteral(".kvr");
+const QString kSave = QStringLiteral("Save");
 const QString kNotValid = QStringLiteral("!ERROR! This file is not a valid kvr.database");
 const QString kLossy = QStringLiteral(
     "Some texts hold characters that a .kvr file cannot store; they will be saved as \"?\".\r"
@@ -29,6 +31,23 @@ using SaveOutcome = Form1::SaveOutcome;
 bool askYesNo(Desktop& desktop, const QString& text) {
     return desktop.message(text, Desktop::Buttons::YesNo, Desktop::Icon::Exclamation, kSaveTitle) ==
            Desktop::Answer::Yes;
+}
+
+// The write of Save As and Save once the file is named: the question about characters the
+// format cannot hold, the safe write, the failure report.
+SaveOutcome writeCollection(Form1& form, const QString& name) {
+    MovieTable& table = form.table();
+    if (databaseLossy(table) && !askYesNo(form.desktop(), kLossy)) {
+        return SaveOutcome::Declined;
+    }
+    try {
+        saveDatabaseFile(name, table);
+    } catch (const RuntimeError& e) {
+        form.reportSaveFailure(e.description());
+        return SaveOutcome::Failed;
+    }
+    form.collectionWritten(name);
+    return SaveOutcome::Written;
 }
 
 // Save As up to its outcome; ending the program is left to the caller.
@@ -46,17 +65,7 @@ SaveOutcome saveAsSteps(Form1& form) {
         case Form1::SaveChoice::Chosen:
             break;
     }
-    if (databaseLossy(table) && !askYesNo(form.desktop(), kLossy)) {
-        return SaveOutcome::Declined;
-    }
-    try {
-        saveDatabaseFile(name, table);
-    } catch (const RuntimeError& e) {
-        form.reportSaveFailure(e.description());
-        return SaveOutcome::Failed;
-    }
-    form.collectionWritten(name);
-    return SaveOutcome::Written;
+    return writeCollection(form, name);
 }
 
 }  // namespace
@@ -64,6 +73,11 @@ SaveOutcome saveAsSteps(Form1& form) {
 void Form1::connectFileCommands() {
     connect(mnuOpenItem, &QAction::triggered, this, &Form1::mnuOpenItem_Click);
     connect(mnuSaveItem, &QAction::triggered, this, &Form1::mnuSaveItem_Click);
+    mnuSaveFileItem = new QAction(kSave, mnuFile);
+    mnuSaveFileItem->setObjectName(QStringLiteral("mnuSaveFileItem"));
+    mnuSaveFileItem->setShortcut(QKeySequence::Save);
+    mnuFile->insertAction(mnuSaveItem, mnuSaveFileItem);
+    connect(mnuSaveFileItem, &QAction::triggered, this, &Form1::mnuSaveFileItem_Click);
 }
 
 // Open reads the chosen file whole into a new collection and replaces the open one only
@@ -98,9 +112,10 @@ void Form1::openCollectionFile(const QString& path) {
     const int last = std::max<int>(
         table_.MovieCount,
         static_cast<int>(std::min<std::size_t>(opened.movies.size(), MovieTable::kCapacity)));
-    history_.recordSlots(table_, QStringLiteral("Open"), 1, last,
+    history_.recordSlots(table_, kOpenStep, 1, last,
                          [this, &opened] { replaceTable(table_, std::move(opened)); });
     updateUndoItems();
+    currentFile_ = path;
     formatOpenedRows(grid(), table_.MovieCount);
     tableReordered();
     grid().setRows(table_.MovieCount + 1);
@@ -115,6 +130,19 @@ void Form1::collectionWritten(const QString& path) {
     history_.saved(table_, [this] { applySavedExchanges(table_); });
     updateUndoItems();
     currentFile_ = path;
+}
+
+// Save writes the current file as Save As would write it, with no dialog and no question
+// about replacing it; with no current file it is Save As. An empty table is not written.
+void Form1::mnuSaveFileItem_Click() {
+    if (currentFile_.isEmpty()) {
+        mnuSaveItem_Click();
+        return;
+    }
+    if (table_.MovieCount == 0) {
+        return;
+    }
+    writeCollection(*this, currentFile_);
 }
 
 void Form1::mnuSaveItem_Click() {

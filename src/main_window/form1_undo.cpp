@@ -1,5 +1,6 @@
 #include "main_window/form1.h"
 
+#include "edit_dialogs/frm_modify.h"
 #include "main_window/msflexgrid.h"
 #include "model/grid_data.h"
 #include "model/grid_layout.h"
@@ -49,10 +50,18 @@ void Form1::updateUndoItems() {
     mnuRedoItem->setText(redo ? kRedo + QLatin1Char(' ') + history_.redoName() : kRedo);
 }
 
+// Past an Open or a New the collection is no longer the one of the current file.
+void Form1::forgetFileAcross(const QString& stepName) {
+    if (stepName == kOpenStep || stepName == kNewStep) {
+        currentFile_.clear();
+    }
+}
+
 void Form1::mnuUndoItem_Click() {
     if (ending_ || !history_.canUndo()) {
         return;
     }
+    forgetFileAcross(history_.undoName());
     history_.undo(table_);
     listChangedTable();
 }
@@ -61,6 +70,7 @@ void Form1::mnuRedoItem_Click() {
     if (ending_ || !history_.canRedo()) {
         return;
     }
+    forgetFileAcross(history_.redoName());
     history_.redo(table_);
     listChangedTable();
 }
@@ -89,9 +99,14 @@ void Form1::listChangedTable() {
     tableReordered();
 }
 
+// An open Modify Record dialog then shows the movie now at its number, unless the change is
+// its own Modify.
 void Form1::recordChange(const QString& stepName, const std::function<void()>& change) {
     history_.record(table_, stepName, change);
     updateUndoItems();
+    if (stepName != frmModify::kModifyStep) {
+        tableReordered();
+    }
 }
 
 void Form1::recordRemoval(const QString& stepName, const std::vector<int>& removed,

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void runUndoableIsOneStep();
     void exitAsksAsAtThatPoint();
     void keysUndoAndRedo();
+    void modifyDialogFollowsEveryChange();
 };
 
 void TestUndoGui::editMenuHasUndoAndRedoFirst() {
@@ -239,6 +240,33 @@ void TestUndoGui::keysUndoAndRedo() {
     QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(shown(f), sorted);
+}
+
+// A Modify Record dialog open on a number shows the movie that an Add, an undo, a redo or a
+// step from outside puts there, so its Modify never writes over a movie it did not load.
+void TestUndoGui::modifyDialogFollowsEveryChange() {
+    TestApp app;
+    Form1& f = app.form();
+    fill(app);
+    frmModify& m = f.modifyForm();
+    m.Text1->setText(QStringLiteral("5"));
+    QCOMPARE(m.txtNimitys->text(), QString());
+    frmAdd& a = f.addForm();
+    a.txtName->setText(QStringLiteral("Zardoz"));
+    a.cmdAdd->click();
+    QCOMPARE(m.txtNimitys->text(), QStringLiteral("Zardoz"));
+    f.mnuUndoItem->trigger();
+    QCOMPARE(m.txtNimitys->text(), QString());
+    f.mnuRedoItem->trigger();
+    QCOMPARE(m.txtNimitys->text(), QStringLiteral("Zardoz"));
+    f.runUndoable(QStringLiteral("Import"),
+                  [&app] { app.table().MovieName[5] = QStringLiteral("Zardoz II"); });
+    QCOMPARE(m.txtNimitys->text(), QStringLiteral("Zardoz II"));
+    // Its own Modify keeps what the dialog shows.
+    m.txtNimitys->setText(QStringLiteral("Zardoz, the cut"));
+    m.cmdModify->click();
+    QCOMPARE(m.txtNimitys->text(), QStringLiteral("Zardoz, the cut"));
+    QCOMPARE(app.table().MovieName[5], QStringLiteral("Zardoz_ the cut"));
 }
 
 QTEST_MAIN(TestUndoGui)
