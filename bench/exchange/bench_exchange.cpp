@@ -1,7 +1,7 @@
 // The collection in and out of other programs, on 10000 movies: the CSV and PDF exports
 // against writing the same bytes the same safe way (temporary file, flush, rename) from a
-// ready buffer, measured in the same run; the PDF's longest wait between two progress
-// updates.
+// ready buffer, measured in the same run; the CSV import against reading the file; the
+// PDF's longest wait between two progress updates.
 //
 //   bench_exchange [runs]     (default 41, a tenth of that for the PDF; medians)
 //
@@ -9,6 +9,7 @@
 // flush's wide spread on this machine falls on all of them alike.
 
 #include "bench_util.h"
+#include "exchange/import_preview_model.h"
 #include "exchange/movie_csv.h"
 #include "main_window/collection_printer.h"
 #include "movie_tables.h"
@@ -63,6 +64,32 @@ int benchCsvExport(TestApp& app, int runs) {
              "within 3x");
     printRow("CSV built and saved (writer)", median(writer), baseName, base, "within 3x");
     printRow("CSV built in memory", median(build), baseName, base, "(part of the above)");
+    return 0;
+}
+
+// Reading a spreadsheet of 10000 rows for an import: decoding, parsing, checking every
+// value and building the preview's model, with the rows a preview first shows read from it.
+int benchCsvImport(TestApp& app, int runs) {
+    const QByteArray bytes = MovieCsv::csvImage(app.table());
+    const QString file = app.path(QStringLiteral("import.csv"));
+    saveWholeFile(file, bytes);
+    int rows = 0;
+    const double ms = medianMs(runs, [&] {
+        ImportPreviewModel model(MovieCsv::readImportFile(file), 0);
+        for (int r = 0; r < std::min(model.rowCount(), 40); ++r) {
+            for (int c = 0; c < model.columnCount(); ++c) {
+                (void)model.index(r, c).data();
+            }
+        }
+        rows = model.rowCount();
+    });
+    const double base = medianMs(runs, [&] { (void)readWholeFile(file); });
+    if (rows != MovieTable::kCapacity) {
+        std::fprintf(stderr, "the import read %d rows\n", rows);
+        return 1;
+    }
+    printRow("Import CSV: read, check, preview model", ms, "reading the same file whole", base,
+             "< 100 ms");
     return 0;
 }
 
@@ -138,7 +165,7 @@ int main(int argc, char** argv) {
     fillTable(app.table());
 
     printHeader();
-    if (benchCsvExport(app, runs) != 0) {
+    if (benchCsvExport(app, runs) != 0 || benchCsvImport(app, runs) != 0) {
         return 1;
     }
     return benchPdf(app, std::max(1, runs / 10));

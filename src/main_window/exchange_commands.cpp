@@ -1,9 +1,12 @@
 #include "main_window/exchange_commands.h"
 
+#include "exchange/import_preview_model.h"
 #include "exchange/movie_csv.h"
 #include "exchange/print_layout.h"
 #include "main_window/collection_printer.h"
 #include "main_window/form1.h"
+#include "main_window/import_preview.h"
+#include "platform/desktop.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 
@@ -47,6 +50,10 @@ ExchangeCommands::ExchangeCommands(Form1& form) : QObject(&form), form_(form) {
     QMenu* file = form.mnuFile;
     QAction* exitItem = form.mnuExitItem;
 
+    mnuImport = new QMenu(kImportMenu, file);
+    mnuImport->setObjectName(QStringLiteral("mnuImport"));
+    mnuImportCsv = namedAction(mnuImport, kCsvItem, "mnuImportCsv");
+    file->insertMenu(exitItem, mnuImport);
     mnuExport = new QMenu(kExportMenu, file);
     mnuExport->setObjectName(QStringLiteral("mnuExport"));
     mnuExportCsv = namedAction(mnuExport, kCsvItem, "mnuExportCsv");
@@ -58,6 +65,7 @@ ExchangeCommands::ExchangeCommands(Form1& form) : QObject(&form), form_(form) {
     file->insertAction(exitItem, mnuPrint);
     file->insertSeparator(exitItem);
 
+    connect(mnuImportCsv, &QAction::triggered, this, &ExchangeCommands::importCsv);
     connect(mnuExportCsv, &QAction::triggered, this, &ExchangeCommands::exportCsv);
     connect(mnuExportPdf, &QAction::triggered, this, &ExchangeCommands::exportPdf);
     connect(mnuPrint, &QAction::triggered, this, &ExchangeCommands::print);
@@ -169,4 +177,44 @@ void ExchangeCommands::print() {
         painter.end();
     });
     preview_->open();
+}
+
+void ExchangeCommands::importCsv() {
+    if (!importPreview_.isNull()) {
+        importPreview_->raise();
+        importPreview_->activateWindow();
+        return;
+    }
+    CommonDialog& dialog = form_.CommonDialog1;
+    dialog.CancelError = true;
+    dialog.DialogTitle = kImportTitle;
+    dialog.Filter = kCsvFilter;
+    MovieCsv::ImportPlan plan;
+    try {
+        dialog.ShowOpen();
+        plan = MovieCsv::readImportFile(dialog.FileName);
+    } catch (const RuntimeError& e) {
+        // A file that cannot be read is said so, whatever the reason: the user asked for it.
+        if (e.number() != kErrCancel) {
+            form_.desktop().message(e.description(), Desktop::Buttons::Ok, Desktop::Icon::None);
+        }
+        return;
+    }
+    auto* model = new ImportPreviewModel(std::move(plan), form_.table().MovieCount);
+    importPreview_ = new ImportPreview(model, dialog.FileName, &form_);
+    importPreview_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(importPreview_, &QDialog::accepted, this,
+            [this, preview = importPreview_.data()] { importConfirmed(preview->model()); });
+    importPreview_->open();
+}
+
+// The movies that fit now are appended: the preview is window-modal, so the collection is
+// as it was when the preview counted them.
+void ExchangeCommands::importConfirmed(const ImportPreviewModel& preview) {
+    if (preview.adding() == 0) {
+        return;
+    }
+    const QList<MovieCsv::ImportedMovie>& movies = preview.plan().movies;
+    form_.runUndoable(kImportMenu,
+                      [this, &movies] { MovieCsv::appendMovies(form_.table(), movies); });
 }

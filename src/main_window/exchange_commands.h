@@ -4,6 +4,8 @@
 #include <QPointer>
 
 class Form1;
+class ImportPreview;
+class ImportPreviewModel;
 class QAction;
 class QMenu;
 class QPagedPaintDevice;
@@ -12,12 +14,14 @@ class QPrintPreviewDialog;
 class QWidget;
 struct PrintJob;
 
-// The collection in and out of other programs: File > Export > CSV... and PDF..., File >
-// Print.... It puts its items into the File menu before Exit, so the designed menus stay
-// as they are, and runs each command on the main window's table.
+// The collection in and out of other programs: File > Import > CSV..., File > Export >
+// CSV... and PDF..., File > Print.... It puts its items into the File menu before Exit, so the
+// designed menus stay as they are, and runs each command on the main window's table.
 class ExchangeCommands : public QObject {
     Q_OBJECT
 public:
+    static inline const QString kImportMenu = QStringLiteral("Import");
+    static inline const QString kImportTitle = QStringLiteral("Import CSV");
     static inline const QString kExportMenu = QStringLiteral("Export");
     static inline const QString kCsvItem = QStringLiteral("CSV...");
     static inline const QString kPdfItem = QStringLiteral("PDF...");
@@ -31,6 +35,9 @@ public:
 
     explicit ExchangeCommands(Form1& form);
 
+    // Reads a spreadsheet file the user picks and shows what importing it would do; the
+    // preview's Import appends its movies as one undoable step.
+    void importCsv();
     // Writes the whole collection as a spreadsheet file the user names. Nothing happens
     // with an empty collection, as with the other saves.
     void exportCsv();
@@ -43,6 +50,8 @@ public:
     // How long a job runs before its progress bar shows, in milliseconds.
     int progressDelay = 400;
 
+    QMenu* mnuImport = nullptr;
+    QAction* mnuImportCsv = nullptr;
     QMenu* mnuExport = nullptr;
     QAction* mnuExportCsv = nullptr;
     QAction* mnuExportPdf = nullptr;
@@ -54,5 +63,8 @@ private:
     bool paintWithProgress(QPagedPaintDevice& device, QPainter& painter, QWidget* parent);
 
     Form1& form_;
+    void importConfirmed(const ImportPreviewModel& preview);
+
     QPointer<QPrintPreviewDialog> preview_;
+    QPointer<ImportPreview> importPreview_;
 };

@@ -1,22 +1,30 @@
 // The exchange commands of the main window through the scripted desktop: where their items
 // sit in the File menu, and what File > Export > CSV... writes, asks and reports.
+#include "dark_palette.h"
 #include "exchange/movie_csv.h"
 #include "main_window/exchange_commands.h"
 #include "test_app.h"
 #include "test_files.h"
 
+#include "exchange/import_preview_model.h"
 #include "exchange/print_layout.h"
 #include "main_window/find_bar.h"
+#include "main_window/import_preview.h"
+#include "model/grid_data.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -77,6 +85,17 @@ void exportPdf(TestApp& app) {
     item->trigger();
 }
 
+// Picks `path` in the file dialog of File > Import > CSV... and gives the preview shown.
+ImportPreview* importCsv(TestApp& app, const std::optional<QString>& path) {
+    app.desktop.files.enqueue(path);
+    QAction* item = action(app, "mnuImportCsv");
+    if (item == nullptr || item->text() != QStringLiteral("CSV...")) {
+        return nullptr;
+    }
+    item->trigger();
+    return app.form().findChild<ImportPreview*>();
+}
+
 QStringList files(TestApp& app) {
     return QDir(app.dir()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot,
                                      QDir::Name);
@@ -88,7 +107,12 @@ class TestExchangeCommands : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void initTestCase() {
+        QLocale::setDefault(QLocale::c());
+        if (qEnvironmentVariableIsSet("REELKEEP_DARK")) {
+            QApplication::setPalette(darkPalette());
+        }
+    }
 
     // The PDF of a small collection holds the grid as it shows: the shown columns in order,
     // the texts as listed, the heading and the page number; its picture is for a person to
@@ -252,6 +276,10 @@ private Q_SLOTS:
         auto* pages = preview->findChild<QPrintPreviewWidget*>();
         QVERIFY(pages != nullptr);
         QTRY_COMPARE(pages->pageCount(), 1);
+        if (qEnvironmentVariableIsSet("REELKEEP_SHOTS")) {
+            QVERIFY(preview->grab().save(
+                QDir(qEnvironmentVariable("REELKEEP_SHOTS")).filePath("print-preview.png")));
+        }
         print->trigger();
         QCOMPARE(app.form().findChildren<QPrintPreviewDialog*>().size(), 1);
         preview->close();
@@ -268,14 +296,133 @@ private Q_SLOTS:
         const qsizetype html = captions.indexOf(QStringLiteral("Save as HTML"));
         const qsizetype exit = captions.indexOf(QStringLiteral("Exit"));
         QVERIFY(html >= 0);
-        QCOMPARE(captions.mid(exit - 3),
-                 (QStringList{QStringLiteral("Export"), QStringLiteral("Print..."),
-                              QStringLiteral("|"), QStringLiteral("Exit")}));
+        QCOMPARE(
+            captions.mid(exit - 4),
+            (QStringList{QStringLiteral("Import"), QStringLiteral("Export"),
+                         QStringLiteral("Print..."), QStringLiteral("|"), QStringLiteral("Exit")}));
         QVERIFY(captions.indexOf(QStringLiteral("Export")) > html);
         const QMenu* exportMenu = app.form().findChild<QMenu*>(QStringLiteral("mnuExport"));
         QVERIFY(exportMenu != nullptr);
         QCOMPARE(exportMenu->actions(),
                  (QList<QAction*>{action(app, "mnuExportCsv"), action(app, "mnuExportPdf")}));
+    }
+
+    // The preview shows what Import will add and every problem; nothing changes until
+    // Import, which adds the movies as one step that Undo takes back.
+    void importPreviewsThenAppends() {
+        TestApp app;
+        app.addMovie(QStringLiteral("Already here"));
+        app.list();
+        const QString path = app.path(QStringLiteral("list.csv"));
+        writeFile(path,
+                  "Title;Year;Medium;Rating\r\nAlien;1979;DVD;4.5\r\nBrazil;abc;VHS;\r\n"
+                  "Cube;1997;Blu-ray;5\r\n");
+
+        ImportPreview* preview = importCsv(app, path);
+
+        QVERIFY(preview != nullptr);
+        QCOMPARE(app.desktop.fileRequests.last().title, QStringLiteral("Import CSV"));
+        QVERIFY(!app.desktop.fileRequests.last().save);
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->windowModality(), Qt::WindowModal);
+        QCOMPARE(preview->lblSummary->text(),
+                 QStringLiteral("3 movies will be added after the 1 in the collection."));
+        QCOMPARE(preview->model().rowCount(), 3);
+        QCOMPARE(preview->model().index(0, 0).data().toString(), QStringLiteral("2"));
+        QCOMPARE(preview->model().index(2, 2).data().toString(), QStringLiteral("Cube"));
+        QCOMPARE(preview->txtProblems->toPlainText(),
+                 QStringLiteral("line 3: year 'abc' is not a number; the movie gets no year\n"
+                                "line 4: medium 'Blu-ray' is not known; the movie gets VHS"));
+        QCOMPARE(preview->lblProblems->text(), QStringLiteral("Problems (2):"));
+        if (qEnvironmentVariableIsSet("REELKEEP_SHOTS")) {
+            QVERIFY(preview->grab().save(
+                QDir(qEnvironmentVariable("REELKEEP_SHOTS")).filePath("import-preview.png")));
+        }
+        QCOMPARE(app.table().MovieCount, qint16(1));
+        QCOMPARE(app.table().DataChanged, qint16(0));
+
+        QTest::mouseClick(preview->cmdImport, Qt::LeftButton);
+
+        QCOMPARE(app.table().MovieCount, qint16(4));
+        QCOMPARE(app.table().MovieName[4], QStringLiteral("Cube"));
+        QCOMPARE(app.table().MovieYear[3], qint16(1000));
+        QCOMPARE(app.table().FormatCount[3], qint16(2));
+        QCOMPARE(app.table().DataChanged, qint16(1));
+        QCOMPARE(app.form().txtALL->text(), QStringLiteral("4"));
+        QCOMPARE(app.form().grid().TextMatrix(2, 2), QStringLiteral("Alien"));
+        QTRY_VERIFY(app.form().findChild<ImportPreview*>() == nullptr);
+        QCOMPARE(app.form().mnuUndoItem->text(), QStringLiteral("&Undo Import"));
+        app.form().mnuUndoItem->trigger();
+        QCOMPARE(app.table().MovieCount, qint16(1));
+        QCOMPARE(app.form().txtALL->text(), QStringLiteral("1"));
+        QVERIFY(app.desktop.messages.isEmpty());
+    }
+
+    void cancelledImportChangesNothing() {
+        TestApp app;
+        const QString path = app.path(QStringLiteral("list.csv"));
+        writeFile(path, "Name\r\nAlien\r\n");
+        ImportPreview* preview = importCsv(app, path);
+        QVERIFY(preview != nullptr);
+        QTest::mouseClick(preview->cmdCancel, Qt::LeftButton);
+        QTRY_VERIFY(app.form().findChild<ImportPreview*>() == nullptr);
+        QCOMPARE(app.table().MovieCount, qint16(0));
+        QCOMPARE(app.table().DataChanged, qint16(0));
+        QVERIFY(!app.form().mnuUndoItem->isEnabled());
+    }
+
+    // Import fills the collection up to its capacity and says how many do not fit.
+    void importStopsAtCapacity() {
+        TestApp app;
+        for (int i = 0; i < MovieTable::kCapacity - 2; ++i) {
+            app.addMovie(QStringLiteral("m"));
+        }
+        app.list();
+        const QString path = app.path(QStringLiteral("list.csv"));
+        writeFile(path, "Name\r\na\r\nb\r\nc\r\nd\r\ne\r\n");
+        ImportPreview* preview = importCsv(app, path);
+        QVERIFY(preview != nullptr);
+        QCOMPARE(preview->lblSummary->text(),
+                 QStringLiteral("2 movies will be added after the 9998 in the collection. 3 do "
+                                "not fit: a collection holds 10000 movies at most."));
+        QCOMPARE(preview->model().rowCount(), 2);
+        QTest::mouseClick(preview->cmdImport, Qt::LeftButton);
+        QCOMPARE(app.table().MovieCount, qint16(MovieTable::kCapacity));
+        QCOMPARE(app.table().MovieName[MovieTable::kCapacity], QStringLiteral("b"));
+    }
+
+    // A file with nothing to import says why and offers no Import.
+    void nothingToImport() {
+        TestApp app;
+        const QString path = app.path(QStringLiteral("list.csv"));
+        writeFile(path, "Year,Format\r\n1979,DVD\r\n");
+        ImportPreview* preview = importCsv(app, path);
+        QVERIFY(preview != nullptr);
+        QVERIFY(!preview->cmdImport->isEnabled());
+        QCOMPARE(preview->lblSummary->text(),
+                 QStringLiteral("Nothing can be imported from this file."));
+        QCOMPARE(preview->txtProblems->toPlainText(),
+                 QStringLiteral("line 1: no column is called Name or Title; nothing is imported"));
+        preview->close();
+    }
+
+    void unreadableFileIsReported_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("no such file (53)") << "missing.csv"
+                                           << "File not found";
+        QTest::newRow("a folder (75)") << "folder.csv"
+                                       << "Path/File access error";
+    }
+    void unreadableFileIsReported() {
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        TestApp app;
+        QVERIFY(QDir(app.dir()).mkdir(QStringLiteral("folder.csv")));
+        QVERIFY(importCsv(app, app.path(name)) == nullptr);
+        QCOMPARE(app.desktop.messageTexts(), QStringList{description});
+        QVERIFY(importCsv(app, std::nullopt) == nullptr);  // a cancel: nothing said
+        QCOMPARE(app.desktop.messages.size(), 1);
     }
 
     void exportWritesTheSpreadsheet() {
