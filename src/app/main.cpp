@@ -90,6 +90,7 @@ int main(int argc, char* argv[]) {
     if (!form.Form_Load()) {
         return 0;
     }
+    form.rememberFilesIn(FileMemory::defaultPath());
     form.show();
     if (!file.isEmpty()) {
         QTimer::singleShot(0, &form, [&form, file] { form.openCollectionFile(file); });

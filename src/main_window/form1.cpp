@@ -71,6 +71,7 @@ Form1::Form1(Desktop& desktop, QWidget* parent)
     new ExchangeCommands(*this);
     connectDesktopOpen();
     connectUndoCommands();
+    connectRecentFiles();
     client_->installEventFilter(this);
     installEventFilter(this);
 

@@ -7,10 +7,12 @@
 #include "model/undo_history.h"
 #include "platform/common_dialog.h"
 #include "platform/desktop.h"
+#include "platform/file_memory.h"
 #include "widgets/main_window_host.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 #include <vector>
 
 class FindBar;
@@ -165,6 +167,17 @@ public:
     // Open after its dialog: reads the file and replaces the collection, with Open's errors.
     // The command line, a dropped file and Open Recent open collections through it too.
     void openCollectionFile(const QString& path);
+
+    // form1_recent.cpp: File > Open Recent and the folder each file dialog starts in.
+    QMenu* mnuRecentMenu = nullptr;
+    // Remembers the recent files and the last folder in this INI file from now on; until
+    // it is called they are remembered for the run only.
+    void rememberFilesIn(const QString& settingsPath);
+    const FileMemory& fileMemory() const { return *fileMemory_; }
+    // A collection was opened from or written to `path`: it is the current file, and the
+    // first of the recent ones.
+    void collectionFileUsed(const QString& path);
+    void openRecent(const QString& path);
     void mnuSaveItem_Click();
     // File > Save, before Save As...: the current file, without a dialog.
     QAction* mnuSaveFileItem = nullptr;
@@ -282,6 +295,9 @@ private:
     void buildViewMenu();
     // form1_desktop.cpp: a collection file dropped on the window opens as Open opens it.
     void connectDesktopOpen();
+    void connectRecentFiles();
+    void fillRecentMenu();
+    void updateRecentMenu();
 
     void connectUndoCommands();
     // After an undo, a redo or a step run from outside: the grid's rows laid out anew for
@@ -305,4 +321,5 @@ private:
     bool filterIndexed_ = false;
     UndoHistory history_;
     QString currentFile_;
+    std::unique_ptr<FileMemory> fileMemory_ = std::make_unique<FileMemory>();
 };

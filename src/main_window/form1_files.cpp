@@ -122,6 +122,7 @@ void Form1::openCollectionFile(const QString& path) {
     TulostaLeffat();
     // Another collection is read from its top.
     MSFlexGrid1->scrollToTop();
+    collectionFileUsed(path);
 }
 
 // The texts become what the file holds, and the history notes the saved point.
@@ -129,7 +130,7 @@ void Form1::collectionWritten(const QString& path) {
     table_.DataChanged = 0;
     history_.saved(table_, [this] { applySavedExchanges(table_); });
     updateUndoItems();
-    currentFile_ = path;
+    collectionFileUsed(path);
 }
 
 // Save writes the current file as Save As would write it, with no dialog and no question

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The few services that differ between a real desktop and a test: message boxes, the file
@@ -39,4 +40,10 @@ public:
 
     // True when another copy of the program is running; the first call takes the lock.
     virtual bool anotherCopyRunning() = 0;
+
+    // Asked for the folder each file dialog starts in, and told of every file chosen in
+    // one: the main window sets them, so every dialog starts where the user works. Unset, a
+    // dialog starts in the current folder.
+    std::function<QString()> startFolder;
+    std::function<void(const QString&)> fileChosen;
 };

@@ -129,7 +129,7 @@ std::optional<QString> QtDesktop::chooseFile(const FileRequest& request) {
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(nameFilters(request.filter));
-    dialog.setDirectory(QDir::currentPath());
+    dialog.setDirectory(startFolder ? startFolder() : QDir::currentPath());
     if (!request.fileName.isEmpty()) {
         dialog.selectFile(request.fileName);
         keepExtension(dialog);
@@ -137,7 +137,11 @@ std::optional<QString> QtDesktop::chooseFile(const FileRequest& request) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    const QString chosen = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    if (fileChosen) {
+        fileChosen(chosen);
+    }
+    return chosen;
 }
 
 void QtDesktop::openUrl(const QString& url) {

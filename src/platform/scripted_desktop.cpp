@@ -18,11 +18,16 @@ Desktop::Answer ScriptedDesktop::message(const QString& text, Buttons buttons, I
 
 std::optional<QString> ScriptedDesktop::chooseFile(const FileRequest& request) {
     fileRequests.append(request);
+    startFolders.append(startFolder ? startFolder() : QString());
     if (whileModal) {
         whileModal();
     }
     if (!files.isEmpty()) {
-        return files.dequeue();
+        const std::optional<QString> chosen = files.dequeue();
+        if (chosen && fileChosen) {
+            fileChosen(*chosen);
+        }
+        return chosen;
     }
     ++unexpected;
     return std::nullopt;

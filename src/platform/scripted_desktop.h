@@ -30,6 +30,8 @@ public:
 
     QList<Message> messages;
     QList<FileRequest> fileRequests;
+    // The folder each file dialog would have started in.
+    QList<QString> startFolders;
     QList<QString> urls;
     int endCalls = 0;
     int unexpected = 0;

@@ -71,8 +71,9 @@ e2e_shot remove_menu
 e2e_keys "$e2e_main" Down Down Return
 e2e_shot main_vhs_removed
 
-# File > "&Save As..." under a new name: no question.
-dialog=$(e2e_keys_until '^Save as$' alt+f Down Down Down Return)
+# File > "&Save As..." under a new name: no question. The File menu: New, Open, Open Recent,
+# Save, Save As..., Save as HTML.
+dialog=$(e2e_keys_until '^Save as$' alt+f Down Down Down Down Return)
 e2e_file_dialog "$dialog" "$e2e_work/collection.kvr" save_dialog
 e2e_wait_file "$e2e_work/collection.kvr"
 e2e_same "$e2e_work/collection.kvr" e2e_saved.kvr
@@ -88,7 +89,7 @@ options_then_page() {
     e2e_click "$options" 480 2040 1215 375 # Save Options
     e2e_wait_hidden "$options" '^ Options$' || e2e_fail "Save Options did not close the dialog"
     e2e_same "$e2e_work/Options.INI" "$ini"
-    dialog=$(e2e_keys_until '^Save as HTML$' alt+f Down Down Down Down Return)
+    dialog=$(e2e_keys_until '^Save as HTML$' alt+f Down Down Down Down Down Return)
     e2e_file_dialog "$dialog" "$e2e_work/$name.html" "html_dialog_$name"
     e2e_wait_file "$e2e_work/$name.html"
     e2e_same "$e2e_work/$name.html" "$fixture"

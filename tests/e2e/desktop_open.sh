@@ -32,7 +32,6 @@ options_ini='1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n'
 
 # 1. Started as the menu starts it, on a file named relative to the start folder: the
 # options come from the configuration folder, the collection from the start folder.
-export XDG_CONFIG_HOME=$e2e_work/config
 mkdir -p "$XDG_CONFIG_HOME/reelkeep" "$e2e_work/movies"
 printf %b "$options_ini" >"$XDG_CONFIG_HOME/reelkeep/Options.INI"
 cp "$e2e_data/e2e_collection.kvr" "$e2e_work/movies/collection.kvr"

@@ -36,6 +36,9 @@ e2e_enter_display() {
     e2e_work=$(mktemp -d)
     e2e_runtime=$(mktemp -d)
     chmod 700 "$e2e_runtime"
+    # What the program remembers and its recovery copies stay out of the user's home.
+    e2e_home=$(mktemp -d)
+    export XDG_CONFIG_HOME=$e2e_home/config XDG_STATE_HOME=$e2e_home/state
     openbox >/dev/null 2>&1 &
     e2e_wm=$!
     trap e2e_cleanup EXIT
@@ -51,7 +54,7 @@ e2e_cleanup() {
         kill "$e2e_app" 2>/dev/null || true
     fi
     kill "$e2e_wm" 2>/dev/null || true
-    rm -rf "$e2e_work" "$e2e_runtime"
+    rm -rf "$e2e_work" "$e2e_runtime" "$e2e_home"
 }
 
 e2e_fail() {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the program remembers of the files it worked with, beyond Options.INI: the last
+// collections opened or saved, newest first, and the folder of the last file chosen in a
+// file dialog. It lives in one INI file that is never required: a missing, damaged or
+// unwritable file is an empty memory, and the program works on without a word.
+class FileMemory {
+public:
+    static constexpr int kRecentCount = 8;
+
+    // Remembers in the INI file at `settingsPath`; with no path, for this run only.
+    explicit FileMemory(const QString& settingsPath = QString());
+    // reelkeep.ini in the user's configuration folder.
+    static QString defaultPath();
+
+    // Newest first, each path once, at most kRecentCount.
+    const QStringList& recentFiles() const { return recent_; }
+    // A collection opened or saved goes to the top of the list, the oldest falling off.
+    void addRecent(const QString& path);
+    void removeRecent(const QString& path);
+
+    const QString& lastFolder() const { return lastFolder_; }
+    // A file chosen in a file dialog: its folder is the last one used.
+    void fileChosen(const QString& path);
+
+    // Where a file dialog starts: the folder of the current file, else the last folder used,
+    // else the home folder; a folder that is gone no longer counts.
+    QString startFolder(const QString& currentFile) const;
+
+private:
+    void load();
+    void store() const;
+
+    QString settingsPath_;
+    QStringList recent_;
+    QString lastFolder_;
+};

@@ -1,0 +1,160 @@
+// The files the program remembers: the recent list (newest first, each file once, eight at
+// most), the last folder, where a file dialog starts, and the INI file they live in, which
+// is never required: a missing, damaged or unwritable one is an empty memory.
+
+#include "platform/file_memory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QStringList paths(const QString& folder, const QStringList& names) {
+    QStringList list;
+    for (const QString& name : names) {
+        list.append(folder + QLatin1Char('/') + name);
+    }
+    return list;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+}
+
+}  // namespace
+
+class TstFileMemory : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void recentList_data();
+    void recentList();
+    void removingForgetsOnlyThatFile();
+    void keptAcrossRuns();
+    void damagedFileIsPassedOver_data();
+    void damagedFileIsPassedOver();
+    void unwritableFileIsNoFailure();
+    void startFolder();
+};
+
+void TstFileMemory::recentList_data() {
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("newest first") << QStringList{"a", "b", "c"} << QStringList{"c", "b", "a"};
+    QTest::newRow("a file again goes to the top once")
+        << QStringList{"a", "b", "c", "a"} << QStringList{"a", "c", "b"};
+    QTest::newRow("the oldest falls off after eight")
+        << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}
+        << QStringList{"9", "8", "7", "6", "5", "4", "3", "2"};
+    QTest::newRow("one file named two ways")
+        << QStringList{"a", "sub/../a", "./a"} << QStringList{"a"};
+}
+
+void TstFileMemory::recentList() {
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, expected);
+    const QString folder = QStringLiteral("/movies");
+    FileMemory memory;
+    for (const QString& path : paths(folder, added)) {
+        memory.addRecent(path);
+    }
+    QCOMPARE(memory.recentFiles(), paths(folder, expected));
+}
+
+void TstFileMemory::removingForgetsOnlyThatFile() {
+    FileMemory memory;
+    for (const QString& path : paths(QStringLiteral("/m"), {"a", "b", "c"})) {
+        memory.addRecent(path);
+    }
+    memory.removeRecent(QStringLiteral("/m/b"));
+    memory.removeRecent(QStringLiteral("/m/never"));
+    QCOMPARE(memory.recentFiles(), paths(QStringLiteral("/m"), {"c", "a"}));
+}
+
+void TstFileMemory::keptAcrossRuns() {
+    QTemporaryDir dir;
+    // The folder of the file is made when it is first written.
+    const QString ini = dir.filePath(QStringLiteral("config/reelkeep/reelkeep.ini"));
+    const QStringList names = {"a, b.kvr", "ä ö.kvr", "x=y;z.kvr", "\"q\".kvr"};
+    {
+        FileMemory memory(ini);
+        for (const QString& path : paths(dir.path(), names)) {
+            memory.addRecent(path);
+        }
+        memory.fileChosen(dir.filePath(QStringLiteral("pages/list.html")));
+    }
+    FileMemory again(ini);
+    QStringList newestFirst = names;
+    std::reverse(newestFirst.begin(), newestFirst.end());
+    QCOMPARE(again.recentFiles(), paths(dir.path(), newestFirst));
+    QCOMPARE(again.lastFolder(), dir.filePath(QStringLiteral("pages")));
+}
+
+void TstFileMemory::damagedFileIsPassedOver_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("not an INI file") << QByteArray("\x00\xff\xfe[[[=\n\x01", 9) << QStringList{};
+    QTest::newRow("empty") << QByteArray() << QStringList{};
+    QTest::newRow("relative paths, duplicates and more than eight kept out")
+        << QByteArray(
+               "[Files]\nRecent=/a, rel, /a, /b, /c, /d, /e, /f, /g, /h, /i\n"
+               "LastFolder=not/absolute\n")
+        << QStringList{"/a", "/b", "/c", "/d", "/e", "/f", "/g", "/h"};
+    QTest::newRow("a number for a list") << QByteArray("[Files]\nRecent=17\n") << QStringList{};
+}
+
+void TstFileMemory::damagedFileIsPassedOver() {
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("reelkeep.ini"));
+    writeFile(ini, content);
+    FileMemory memory(ini);
+    QCOMPARE(memory.recentFiles(), expected);
+    QCOMPARE(memory.lastFolder(), QString());
+    // It still works, and what it keeps from now on is read back.
+    memory.addRecent(QStringLiteral("/new.kvr"));
+    QCOMPARE(memory.recentFiles().constFirst(), QStringLiteral("/new.kvr"));
+    QCOMPARE(FileMemory(ini).recentFiles().constFirst(), QStringLiteral("/new.kvr"));
+}
+
+void TstFileMemory::unwritableFileIsNoFailure() {
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("file"));
+    writeFile(blocker, "a file where a folder should be");
+    FileMemory memory(blocker + QStringLiteral("/reelkeep.ini"));
+    memory.addRecent(QStringLiteral("/m/a.kvr"));
+    memory.fileChosen(QStringLiteral("/m/a.kvr"));
+    QCOMPARE(memory.recentFiles(), QStringList{QStringLiteral("/m/a.kvr")});
+    QCOMPARE(memory.lastFolder(), QStringLiteral("/m"));
+}
+
+void TstFileMemory::startFolder() {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    QDir(home.path()).mkpath(QStringLiteral("current"));
+    QDir(home.path()).mkpath(QStringLiteral("last"));
+    const QString current = home.filePath(QStringLiteral("current/movies.kvr"));
+    FileMemory memory;
+    // Nothing known yet: the home folder.
+    QCOMPARE(memory.startFolder(QString()), home.path());
+    memory.fileChosen(home.filePath(QStringLiteral("last/page.html")));
+    QCOMPARE(memory.startFolder(QString()), home.filePath(QStringLiteral("last")));
+    // The current file's folder comes first.
+    QCOMPARE(memory.startFolder(current), home.filePath(QStringLiteral("current")));
+    // A folder that is gone no longer counts.
+    QVERIFY(QDir(home.filePath(QStringLiteral("current"))).removeRecursively());
+    QCOMPARE(memory.startFolder(current), home.filePath(QStringLiteral("last")));
+    QVERIFY(QDir(home.filePath(QStringLiteral("last"))).removeRecursively());
+    QCOMPARE(memory.startFolder(current), home.path());
+    qputenv("HOME", oldHome);
+}
+
+QTEST_GUILESS_MAIN(TstFileMemory)
+#include "tst_file_memory.moc"
