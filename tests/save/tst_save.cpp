@@ -45,8 +45,10 @@ void TestSave::fileMenuHasSaveBeforeSaveAs() {
     Form1& f = app.form();
     const QList<QAction*> items = f.mnuFile->actions();
     const auto at = items.indexOf(f.mnuSaveFileItem);
-    QVERIFY(at > 0);
-    QCOMPARE(items[at - 1], f.mnuOpenItem);
+    QVERIFY(at > 1);
+    // New, Open, Open Recent, Save, Save As...
+    QCOMPARE(items[at - 2], f.mnuOpenItem);
+    QCOMPARE(items[at - 1], f.mnuRecentMenu->menuAction());
     QCOMPARE(items[at + 1], f.mnuSaveItem);
     QCOMPARE(f.mnuSaveFileItem->text(), QStringLiteral("Save"));
     QCOMPARE(f.mnuSaveFileItem->shortcut(), QKeySequence(QKeySequence::Save));
