@@ -1,4 +1,6 @@
+#include "database/recovery_copy.h"
 #include "main_window/form1.h"
+#include "main_window/recovery_keeper.h"
 #include "platform/qt_desktop.h"
 #include "platform/user_folders.h"
 
@@ -92,8 +94,15 @@ int main(int argc, char* argv[]) {
     }
     form.rememberFilesIn(FileMemory::defaultPath());
     form.show();
-    if (!file.isEmpty()) {
-        QTimer::singleShot(0, &form, [&form, file] { form.openCollectionFile(file); });
-    }
-    return QApplication::exec();
+    // This copy holds the single-copy lock: the recovery copy is its alone.
+    auto* keeper = new RecoveryKeeper(form, recoveryPath());
+    QTimer::singleShot(0, &form, [&form, file, keeper] {
+        if (!file.isEmpty()) {
+            form.openCollectionFile(file);
+        }
+        keeper->start();
+    });
+    const int code = QApplication::exec();
+    keeper->finish();
+    return code;
 }

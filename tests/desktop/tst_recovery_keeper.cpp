@@ -1,0 +1,140 @@
+// The recovery copy kept beside the main window: written after a change, gone once nothing
+// is unsaved and at the end; at start-up a copy left behind is offered, restored as one
+// step that can be undone, or deleted; a damaged one is reported and deleted.
+
+#include "database/recovery_copy.h"
+#include "main_window/recovery_keeper.h"
+#include "test_app.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+
+// Waits past the interval, then for the writer.
+void waitForWrite(RecoveryKeeper& keeper) {
+    QTest::qWait(RecoveryKeeper::kIntervalMs + 200);
+    keeper.flush();
+}
+
+RecoveryCopy leftBehind() {
+    RecoveryCopy copy;
+    copy.saved = QDateTime(QDate(2026, 12, 13), QTime(6, 30), Qt::UTC);
+    copy.movies = {{QStringLiteral("Kept, safe"), 1984, 3, QStringLiteral("R2"),
+                    QStringLiteral("4"), QStringLiteral("two\r\nlines"), QStringLiteral("War")},
+                   {QStringLiteral("Second"), 1000, 1, QStringLiteral("?"), QStringLiteral("-"),
+                    QString(), QStringLiteral("_")}};
+    return copy;
+}
+
+}  // namespace
+
+class TstRecoveryKeeper : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void keepsTheUnsavedCollection();
+    void restoreIsOneStepThatCanBeUndone();
+    void noDeletesTheCopy();
+    void damagedCopyIsReportedAndDeleted();
+};
+
+void TstRecoveryKeeper::keepsTheUnsavedCollection() {
+    TestApp app;
+    const QString path = app.path(QStringLiteral("state/recovery.json"));
+    auto* keeper = new RecoveryKeeper(app.form(), path);
+    keeper->start();
+    QCOMPARE(app.desktop.messages.size(), 0);
+    // A listing with nothing unsaved writes nothing.
+    app.addMovie(QStringLiteral("Alien"));
+    app.list();
+    waitForWrite(*keeper);
+    QVERIFY(!QFile::exists(path));
+    app.table().DataChanged = 1;
+    app.list();
+    waitForWrite(*keeper);
+    std::optional<RecoveryCopy> copy = readRecoveryFile(path);
+    QVERIFY(copy);
+    QVERIFY(copy->movies == recoveryMovies(app.table()));
+    QVERIFY(copy->saved.secsTo(QDateTime::currentDateTimeUtc()) < 10);
+    // A later change reaches the copy too.
+    app.addMovie(QStringLiteral("Heat"));
+    app.list();
+    waitForWrite(*keeper);
+    copy = readRecoveryFile(path);
+    QVERIFY(copy && copy->movies.size() == 2);
+    // Saved: nothing unsaved, no copy.
+    app.desktop.files.enqueue(app.path(QStringLiteral("saved.kvr")));
+    app.form().mnuSaveItem->trigger();
+    QCOMPARE(app.table().DataChanged, qint16(0));
+    waitForWrite(*keeper);
+    QVERIFY(!QFile::exists(path));
+    // The normal end takes it away as well.
+    app.table().DataChanged = 1;
+    app.list();
+    waitForWrite(*keeper);
+    QVERIFY(QFile::exists(path));
+    keeper->finish();
+    QVERIFY(!QFile::exists(path));
+}
+
+void TstRecoveryKeeper::restoreIsOneStepThatCanBeUndone() {
+    TestApp app;
+    app.addMovie(QStringLiteral("Open before"));
+    app.list();
+    const QString path = app.path(QStringLiteral("recovery.json"));
+    QVERIFY(saveRecoveryFile(path, recoveryImage(leftBehind())));
+    app.desktop.answers.enqueue(Desktop::Answer::Yes);
+    auto* keeper = new RecoveryKeeper(app.form(), path);
+    keeper->start();
+    QCOMPARE(app.desktop.messageTexts(),
+             QStringList{RecoveryKeeper::question(2, leftBehind().saved)});
+    QVERIFY(app.desktop.messages.constFirst().text.startsWith(
+        QStringLiteral("Reelkeep did not close properly. Restore the 2 unsaved movies from ")));
+    QVERIFY(recoveryMovies(app.table()) == leftBehind().movies);
+    QCOMPARE(app.table().DataChanged, qint16(1));
+    QCOMPARE(app.form().txtALL->text(), QStringLiteral("2"));
+    QCOMPARE(app.form().mnuUndoItem->text(), QStringLiteral("&Undo Restore"));
+    // Still unsaved: the copy stays, now of this run.
+    keeper->flush();
+    QVERIFY(QFile::exists(path));
+    app.form().mnuUndoItem->trigger();
+    QCOMPARE(app.table().MovieCount, qint16(1));
+    QCOMPARE(app.table().MovieName[1], QStringLiteral("Open before"));
+}
+
+void TstRecoveryKeeper::noDeletesTheCopy() {
+    TestApp app;
+    const QString path = app.path(QStringLiteral("recovery.json"));
+    QVERIFY(saveRecoveryFile(path, recoveryImage(leftBehind())));
+    // Escape answers neither: the question stays until Yes or No.
+    app.desktop.answers.enqueue(Desktop::Answer::Cancel);
+    app.desktop.answers.enqueue(Desktop::Answer::No);
+    auto* keeper = new RecoveryKeeper(app.form(), path);
+    keeper->start();
+    keeper->flush();
+    QCOMPARE(app.desktop.messages.size(), 2);
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(app.table().MovieCount, qint16(0));
+    QCOMPARE(app.table().DataChanged, qint16(0));
+}
+
+void TstRecoveryKeeper::damagedCopyIsReportedAndDeleted() {
+    TestApp app;
+    const QString path = app.path(QStringLiteral("recovery.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(recoveryImage(leftBehind()).left(40));
+    file.close();
+    auto* keeper = new RecoveryKeeper(app.form(), path);
+    keeper->start();
+    keeper->flush();
+    QCOMPARE(app.desktop.messageTexts(), QStringList{RecoveryKeeper::kDamaged});
+    QCOMPARE(app.desktop.messages.constFirst().buttons, Desktop::Buttons::Ok);
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(app.table().MovieCount, qint16(0));
+}
+
+QTEST_MAIN(TstRecoveryKeeper)
+#include "tst_recovery_keeper.moc"

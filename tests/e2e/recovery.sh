@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Crash recovery: a collection changed and not saved, the program killed with SIGKILL once
+# its recovery copy is written; started again it asks to restore the unsaved movies, Yes
+# brings them back, and Save As writes the collection as it was before the kill.
+# usage: recovery.sh <reelkeep binary> <folder for screenshots>
+set -euo pipefail
+# shellcheck source=e2e_lib.sh
+source "$(dirname "$0")/e2e_lib.sh"
+e2e_enter_display "$@"
+
+printf '1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n' >"$e2e_work/Options.INI"
+cp "$e2e_data/e2e_collection.kvr" "$e2e_work/collection.kvr"
+copy=$XDG_STATE_HOME/reelkeep/recovery.json
+
+# Movie 1 deleted: unsaved.
+e2e_start collection.kvr
+modify=$(e2e_modify_record 1)
+e2e_click "$modify" 2280 240 735 375 # Delete
+question=$(e2e_wait_window '^Confirm delete$') || e2e_fail "no delete question"
+e2e_answer "$question" alt+y
+e2e_wait_hidden "$modify" '^ Modify Record$' || e2e_fail "Delete did not close Modify Record"
+e2e_wait_file "$copy"
+sleep 0.5
+kill -9 "$e2e_app"
+wait "$e2e_app" 2>/dev/null || true
+e2e_app=""
+[ -f "$copy" ] || e2e_fail "the kill took the recovery copy with it"
+
+# Started again: the question, Yes, and the collection without movie 1.
+e2e_launch
+box=$(e2e_wait_window '^Reelkeep$') || e2e_fail "no question about the recovery copy"
+e2e_main=$(e2e_wait_window 'Reelkeep v1\.0$') || e2e_fail "no main window"
+e2e_shot restore_question
+e2e_answer "$box" alt+y
+e2e_attach_main
+e2e_shot restored
+dialog=$(e2e_keys_until '^Save as$' alt+f s)
+e2e_file_dialog "$dialog" "$e2e_work/restored.kvr" save_dialog
+e2e_wait_file "$e2e_work/restored.kvr"
+sed '2d' "$e2e_data/e2e_collection.kvr" >"$e2e_work/expected.kvr"
+cmp "$e2e_work/restored.kvr" "$e2e_work/expected.kvr" ||
+    e2e_fail "restored.kvr: $(diff <(cat -A "$e2e_work/expected.kvr") <(cat -A "$e2e_work/restored.kvr") | head)"
+# Saved: the copy goes; the normal end leaves none.
+for _ in $(seq 50); do [ -f "$copy" ] || break; sleep 0.1; done
+[ ! -f "$copy" ] || e2e_fail "the recovery copy stayed after the save"
+e2e_keys "$e2e_main" alt+F4
+e2e_wait_end "closed after the restore"
+[ ! -f "$copy" ] || e2e_fail "a recovery copy after the normal end"
+echo "recovery: passed"
