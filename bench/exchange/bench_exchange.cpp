@@ -129,13 +129,13 @@ int benchPdf(TestApp& app, int runs) {
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         QPainter painter(&pdf);
+        pages = pageCount(pdf, job);
         QElapsedTimer step;
         step.start();
         paintCollection(painter, pdf, job, [&](int done, int count) {
             longestStep = std::max(longestStep, static_cast<double>(step.nsecsElapsed()) / 1e6);
             step.restart();
-            pages = count;
-            return done > 0;
+            return done <= count;
         });
     }
     if (app.desktop.unexpected != 0 || app.desktop.messages.size() != runs || ready.size() < 1000) {

@@ -20,8 +20,10 @@ constexpr int kPixel = 15;
 constexpr int kCellPadding = 15;
 // Pictures are drawn once, this many times their designed size, and placed as images, so
 // a PDF holds each picture once however many lines show it.
-constexpr int kPictureScale = 8;
+constexpr int kPictureScale = 4;
 const QColor kShade(238, 238, 238);
+// Lines between two reports of progress: a slow page still moves the progress bar.
+constexpr int kProgressLines = 10;
 const QColor kRule(120, 120, 120);
 
 QFont printFont(int pixelHeight, bool bold) {
@@ -173,11 +175,15 @@ PrintResult paintCollection(QPainter& painter, QPagedPaintDevice& device, const 
             device.newPage();
         }
         page.heading();
-        for (int i = pages.firstLine(p); i < pages.endLine(p, lines); ++i) {
+        bool going = true;
+        for (int i = pages.firstLine(p); going && i < pages.endLine(p, lines); ++i) {
             page.line(i - pages.firstLine(p), job.rows[static_cast<std::size_t>(i)]);
+            if ((i + 1) % kProgressLines == 0) {
+                going = progress(i + 1, lines);
+            }
         }
         page.footer(pageHeight, p, pages.count);
-        if (!progress(p + 1, pages.count)) {
+        if (!going || !progress(pages.endLine(p, lines), lines)) {
             result = PrintResult::Cancelled;
             break;
         }

@@ -21,8 +21,8 @@ struct PrintJob {
 enum class PrintResult { Done, Cancelled };
 
 // Paints every page of the job with `painter`, which is active on `device`; the caller ends
-// it. Calls `progress(pagesDone, pageCount)` after each page; a false answer stops the job
-// there. Ink is black on white whatever the desktop's palette: this is paper.
+// it. Calls `progress(linesDone, lineCount)` every few lines and after each page; a false
+// answer stops the job there. Ink is black on white whatever the desktop's palette: this is paper.
 PrintResult paintCollection(QPainter& painter, QPagedPaintDevice& device, const PrintJob& job,
                             const std::function<bool(int, int)>& progress);
 

@@ -102,7 +102,7 @@ PrintJob ExchangeCommands::printJob() const {
 bool ExchangeCommands::paintWithProgress(QPagedPaintDevice& device, QPainter& painter,
                                          QWidget* parent) {
     const PrintJob job = printJob();
-    QProgressDialog progress(kPrintingLabel, kCancel, 0, pageCount(device, job), parent);
+    QProgressDialog progress(kPrintingLabel, kCancel, 0, static_cast<int>(job.rows.size()), parent);
     progress.setObjectName(QStringLiteral("printProgress"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(progressDelay);

@@ -234,14 +234,14 @@ private Q_SLOTS:
             auto* progress = app.form().findChild<QProgressDialog*>();
             QVERIFY(progress != nullptr);
             QVERIFY(progress->isVisible());
-            QCOMPARE(progress->maximum(), 7);
+            QCOMPARE(progress->maximum(), 300);
             cancelledAt = progress->value();
             progress->cancel();
         });
 
         exportPdf(app);
 
-        QVERIFY(cancelledAt >= 0 && cancelledAt < 7);
+        QVERIFY(cancelledAt >= 0 && cancelledAt < 300);
         QCOMPARE(app.desktop.messages.size(), 1);  // the question before replacing it
         QCOMPARE(readFile(path), QByteArray("old"));
         QCOMPARE(files(app),
