@@ -1,5 +1,7 @@
 #include "exchange/csv.h"
 
+#include <algorithm>
+
 namespace Csv {
 
 namespace {
@@ -12,17 +14,61 @@ bool isLineBreak(QChar c) {
     return c == u'\r' || c == u'\n';
 }
 
+bool needsQuotes(QStringView text, QChar separator) {
+    if (!text.isEmpty() && (text.front() == u' ' || text.back() == u' ')) {
+        return true;
+    }
+    for (const QChar c : text) {
+        if (c == separator || c == u'"' || isLineBreak(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Writes the text as UTF-8 at p and gives the end; a UTF-16 unit never takes more than
+// three bytes. Inside quotes each quote is doubled; outside them the write gives up with
+// nullptr at the first character that needs quotes.
+template <bool kQuoted>
+char* writeUtf8(char* p, QStringView text, char16_t separator) {
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            if (c == u'"' || (!kQuoted && (c == separator || c == u'\r' || c == u'\n'))) {
+                if (!kQuoted) {
+                    return nullptr;
+                }
+                *p++ = '"';
+            }
+            *p++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *p++ = static_cast<char>(0xC0 | (c >> 6));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            const char32_t u = QChar::surrogateToUcs4(c, text[i + 1].unicode());
+            ++i;
+            *p++ = static_cast<char>(0xF0 | (u >> 18));
+            *p++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+            *p++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (u & 0x3F));
+        } else if (QChar::isSurrogate(c)) {
+            // A stray half of a pair: what the codec makes of it.
+            const QByteArray stray = text.sliced(i, 1).toUtf8();
+            p = std::copy(stray.begin(), stray.end(), p);
+        } else {
+            *p++ = static_cast<char>(0xE0 | (c >> 12));
+            *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return p;
+}
+
 }  // namespace
 
 QString field(const QString& text, QChar separator) {
-    bool quote = !text.isEmpty() && (text.front() == u' ' || text.back() == u' ');
-    for (const QChar c : text) {
-        if (c == separator || c == u'"' || isLineBreak(c)) {
-            quote = true;
-            break;
-        }
-    }
-    if (!quote) {
+    if (!needsQuotes(text, separator)) {
         return text;
     }
     QString quoted;
@@ -46,6 +92,18 @@ void appendRecord(QString& out, const QStringList& fields, QChar separator) {
         out += field(fields[i], separator);
     }
     out += QLatin1String("\r\n");
+}
+
+char* writeUtf8Field(char* p, QStringView text, QChar separator) {
+    if (text.isEmpty() || (text.front() != u' ' && text.back() != u' ')) {
+        if (char* end = writeUtf8<false>(p, text, separator.unicode())) {
+            return end;
+        }
+    }
+    *p++ = '"';
+    p = writeUtf8<true>(p, text, separator.unicode());
+    *p++ = '"';
+    return p;
 }
 
 QChar detectSeparator(QStringView text) {

@@ -16,6 +16,10 @@ QString field(const QString& text, QChar separator = u',');
 // One record: the fields joined by the separator, then CR LF.
 void appendRecord(QString& out, const QStringList& fields, QChar separator = u',');
 
+// The same field written straight as UTF-8 at p, quoted when it needs to be; gives the
+// end. There must be room for 3 * text.size() + 2 bytes.
+char* writeUtf8Field(char* p, QStringView text, QChar separator = u',');
+
 // A record read from text, with the line it starts on (1-based; a quoted line break
 // makes a record span lines).
 struct Record {

@@ -13,6 +13,7 @@
 #include <QStringDecoder>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <optional>
 
 namespace MovieCsv {
@@ -61,7 +62,6 @@ constexpr std::array<MediumName, 6> kOtherMediumNames = {{
     {"tv recording", 8},
 }};
 
-constexpr QChar kBom = QChar(0xFEFF);
 const QString kAsItStands = QStringLiteral("; the row is read as it stands");
 
 QString decode(QByteArrayView bytes) {
@@ -253,26 +253,83 @@ QString mediumText(int code) {
     return isFormatCode(code) ? QLatin1String(mediumOf(code).spokenName) : QString::number(code);
 }
 
+namespace {
+
+// A whole number's digits at p; gives the end.
+char* writeNumber(char* p, int value) {
+    char digits[12];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    Q_UNUSED(error);
+    return std::copy(digits, end, p);
+}
+
+}  // namespace
+
 QByteArray csvImage(const MovieTable& t) {
-    QString text;
-    text.reserve(64 + t.MovieCount * 80);
-    text += kBom;
-    Csv::appendRecord(text, headers());
-    QStringList row;
+    const QStringList names = headers();
+    // Room for the worst case, made once: three bytes a UTF-16 unit, quotes around every
+    // text and room for the numbers, the medium and the separators of each row.
+    qsizetype most = 3 + 2;
+    for (const QString& name : names) {
+        most += 3 * name.size() + 3;
+    }
     for (int i = 1; i <= t.MovieCount; ++i) {
         const auto s = static_cast<std::size_t>(i);
-        row = {QString::number(i),
-               mediumText(t.MovieFormat[s]),
-               t.MovieName[s],
-               t.MovieYear[s] == ValueRules::kNoYearNumber ? QString()
-                                                           : QString::number(t.MovieYear[s]),
-               t.MovieRegion[s] == ValueRules::kNoRegion ? QString() : t.MovieRegion[s],
-               t.MovieGenre[s] == ValueRules::kNoGenre ? QString() : t.MovieGenre[s],
-               t.MovieRating[s] == ValueRules::kNoRating ? QString() : t.MovieRating[s],
-               t.MovieComment[s]};
-        Csv::appendRecord(text, row);
+        most += 64 + 3 * (t.MovieName[s].size() + t.MovieRegion[s].size() + t.MovieGenre[s].size() +
+                          t.MovieRating[s].size() + t.MovieComment[s].size());
     }
-    return text.toUtf8();
+    QByteArray bytes(most, Qt::Uninitialized);
+    char* p = bytes.data();
+    for (char c : {'\xEF', '\xBB', '\xBF'}) {
+        *p++ = c;
+    }
+    for (qsizetype c = 0; c < names.size(); ++c) {
+        if (c > 0) {
+            *p++ = ',';
+        }
+        p = Csv::writeUtf8Field(p, names[c]);
+    }
+    *p++ = '\r';
+    *p++ = '\n';
+    // The media's labels once, not a text a row.
+    std::array<QByteArray, kLastFormatCode + 1> labels;
+    for (int code = kFirstFormatCode; code <= kLastFormatCode; ++code) {
+        labels[static_cast<std::size_t>(code)] = mediumText(code).toUtf8();
+    }
+    // A placeholder for "not given" is an empty cell.
+    const auto text = [&p](const QString& value, const QString& placeholder) {
+        if (value != placeholder) {
+            p = Csv::writeUtf8Field(p, value);
+        }
+        *p++ = ',';
+    };
+    for (int i = 1; i <= t.MovieCount; ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        p = writeNumber(p, i);
+        *p++ = ',';
+        const qint16 format = t.MovieFormat[s];
+        if (isFormatCode(format)) {
+            const QByteArray& label = labels[static_cast<std::size_t>(format)];
+            p = std::copy(label.begin(), label.end(), p);
+        } else {
+            p = writeNumber(p, format);
+        }
+        *p++ = ',';
+        p = Csv::writeUtf8Field(p, t.MovieName[s]);
+        *p++ = ',';
+        if (t.MovieYear[s] != ValueRules::kNoYearNumber) {
+            p = writeNumber(p, t.MovieYear[s]);
+        }
+        *p++ = ',';
+        text(t.MovieRegion[s], ValueRules::kNoRegion);
+        text(t.MovieGenre[s], ValueRules::kNoGenre);
+        text(t.MovieRating[s], ValueRules::kNoRating);
+        p = Csv::writeUtf8Field(p, t.MovieComment[s]);
+        *p++ = '\r';
+        *p++ = '\n';
+    }
+    bytes.truncate(p - bytes.data());
+    return bytes;
 }
 
 void saveCsvFile(const QString& path, const MovieTable& table) {
