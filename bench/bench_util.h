@@ -1,12 +1,22 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QString>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
+
+// Writes an options file with every grid column shown into the current folder, so the
+// main window starts without a message.
+inline void writeAllShownOptions() {
+    QFile options(QStringLiteral("Options.INI"));
+    if (options.open(QIODevice::WriteOnly)) {
+        options.write("1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n");
+    }
+}
 
 // Runs `work` `runs` times (after one warm-up) and gives the median in milliseconds.
 inline double medianMs(int runs, const std::function<void()>& work) {

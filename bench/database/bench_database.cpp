@@ -122,12 +122,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    {
-        QFile options(QStringLiteral("Options.INI"));
-        if (options.open(QIODevice::WriteOnly)) {
-            options.write("1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n");
-        }
-    }
+    writeAllShownOptions();
 
     static MovieTable source;
     fill(source);

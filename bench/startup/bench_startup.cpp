@@ -30,11 +30,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    QFile options(QStringLiteral("Options.INI"));
-    if (options.open(QIODevice::WriteOnly)) {
-        options.write("1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n");
-        options.close();
-    }
+    writeAllShownOptions();
     qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
     std::vector<double> program;
     std::vector<double> minimal;

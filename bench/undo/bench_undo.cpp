@@ -127,11 +127,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    {
-        QFile options(QStringLiteral("Options.INI"));
-        options.open(QIODevice::WriteOnly);
-        options.write("1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n");
-    }
+    writeAllShownOptions();
     printHeader();
 
     ScriptedDesktop desktop;

@@ -14,18 +14,6 @@ bool isLineBreak(QChar c) {
     return c == u'\r' || c == u'\n';
 }
 
-bool needsQuotes(QStringView text, QChar separator) {
-    if (!text.isEmpty() && (text.front() == u' ' || text.back() == u' ')) {
-        return true;
-    }
-    for (const QChar c : text) {
-        if (c == separator || c == u'"' || isLineBreak(c)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Writes the text as UTF-8 at p and gives the end; a UTF-16 unit never takes more than
 // three bytes. Inside quotes each quote is doubled; outside them the write gives up with
 // nullptr at the first character that needs quotes.
@@ -66,33 +54,6 @@ char* writeUtf8(char* p, QStringView text, char16_t separator) {
 }
 
 }  // namespace
-
-QString field(const QString& text, QChar separator) {
-    if (!needsQuotes(text, separator)) {
-        return text;
-    }
-    QString quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += u'"';
-    for (const QChar c : text) {
-        if (c == u'"') {
-            quoted += u'"';
-        }
-        quoted += c;
-    }
-    quoted += u'"';
-    return quoted;
-}
-
-void appendRecord(QString& out, const QStringList& fields, QChar separator) {
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0) {
-            out += separator;
-        }
-        out += field(fields[i], separator);
-    }
-    out += QLatin1String("\r\n");
-}
 
 char* writeUtf8Field(char* p, QStringView text, QChar separator) {
     if (text.isEmpty() || (text.front() != u' ' && text.back() != u' ')) {

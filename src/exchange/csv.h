@@ -10,14 +10,9 @@
 // between records.
 namespace Csv {
 
-// One field, quoted when it needs to be.
-QString field(const QString& text, QChar separator = u',');
-
-// One record: the fields joined by the separator, then CR LF.
-void appendRecord(QString& out, const QStringList& fields, QChar separator = u',');
-
-// The same field written straight as UTF-8 at p, quoted when it needs to be; gives the
-// end. There must be room for 3 * text.size() + 2 bytes.
+// One field written straight as UTF-8 at p, quoted when it holds the separator, a quote,
+// a line break or blanks at an end; gives the end. There must be room for 3 * text.size() + 2
+// bytes.
 char* writeUtf8Field(char* p, QStringView text, QChar separator = u',');
 
 // A record read from text, with the line it starts on (1-based; a quoted line break

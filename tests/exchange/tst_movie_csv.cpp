@@ -201,7 +201,9 @@ void TstMovieCsv::fieldQuoting() {
     QFETCH(QString, text);
     QFETCH(QChar, separator);
     QFETCH(QString, field);
-    QCOMPARE(Csv::field(text, separator), field);
+    QByteArray written(3 * text.size() + 2, Qt::Uninitialized);
+    written.truncate(Csv::writeUtf8Field(written.data(), text, separator) - written.data());
+    QCOMPARE(QString::fromUtf8(written), field);
     // What is written reads back as one field of one record.
     QList<Csv::Record> records;
     Csv::readRecords(QString(field + QStringLiteral("\r\n")), separator, [&](Csv::Record& r) {
