@@ -9,6 +9,7 @@
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
+#include "widgets/named_action.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -26,18 +27,14 @@ namespace {
 const QString kPrintingLabel = QStringLiteral("Printing the collection...");
 const QString kCancel = QStringLiteral("Cancel");
 
-QAction* namedAction(QMenu* menu, const QString& caption, const char* name) {
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(QLatin1String(name));
-    return a;
-}
-
-// The paper of the user's country: Letter where it is the custom, A4 elsewhere.
-QPageSize localPaper() {
+// The paper of the user's country (Letter where it is the custom, A4 elsewhere) with
+// margins of 15 mm, for the printer and the PDF alike.
+void setUpPage(QPagedPaintDevice& device) {
     const QLocale::Country country = QLocale().territory();
     const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem ||
                         country == QLocale::Canada || country == QLocale::Mexico;
-    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
+    device.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
+    device.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 }
 
 // A job the user stopped: the file being written is dropped.
@@ -127,8 +124,7 @@ void ExchangeCommands::exportPdf() {
     try {
         saveFile(name, [&](QIODevice& file) {
             QPdfWriter pdf(&file);
-            pdf.setPageSize(localPaper());
-            pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+            setUpPage(pdf);
             pdf.setTitle(PrintLayout::title(printJob().collectionName));
             pdf.setCreator(QStringLiteral("Reelkeep"));
             QPainter painter;
@@ -158,8 +154,7 @@ void ExchangeCommands::print() {
         return;
     }
     auto* printer = new QPrinter(QPrinter::HighResolution);
-    printer->setPageSize(localPaper());
-    printer->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    setUpPage(*printer);
     printer->setDocName(PrintLayout::title(printJob().collectionName));
     preview_ = new QPrintPreviewDialog(printer, &form_);
     preview_->setObjectName(QStringLiteral("printPreview"));

@@ -12,6 +12,7 @@
 #include "platform/runtime_error.h"
 #include "wheel_hook/mwheel.h"
 #include "widgets/app_icon.h"
+#include "widgets/named_action.h"
 #include "widgets/replace_question.h"
 #include "widgets/twips.h"
 
@@ -93,26 +94,21 @@ GridData& Form1::grid() {
 }
 
 void Form1::buildMenus() {
-    auto action = [](QMenu* menu, const QString& caption, const char* name) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        return a;
-    };
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuNewItem = action(mnuFile, QStringLiteral("New"), "mnuNewItem");
-    mnuOpenItem = action(mnuFile, QStringLiteral("Open"), "mnuOpenItem");
-    mnuSaveItem = action(mnuFile, QStringLiteral("&Save As..."), "mnuSaveItem");
-    mnuSaveAsHTML = action(mnuFile, QStringLiteral("Save as HTML"), "mnuSaveAsHTML");
-    mnuExitItem = action(mnuFile, QStringLiteral("Exit"), "mnuExitItem");
+    mnuNewItem = namedAction(mnuFile, QStringLiteral("New"), "mnuNewItem");
+    mnuOpenItem = namedAction(mnuFile, QStringLiteral("Open"), "mnuOpenItem");
+    mnuSaveItem = namedAction(mnuFile, QStringLiteral("&Save As..."), "mnuSaveItem");
+    mnuSaveAsHTML = namedAction(mnuFile, QStringLiteral("Save as HTML"), "mnuSaveAsHTML");
+    mnuExitItem = namedAction(mnuFile, QStringLiteral("Exit"), "mnuExitItem");
 
     mnuOptions = menuBar()->addAction(QStringLiteral("Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
 
     mnuRemove = menuBar()->addMenu(QStringLiteral("Remove"));
     mnuRemove->setObjectName(QStringLiteral("mnuRemove"));
-    auto removeItem = [this, &action](qint16 code, const char* name) {
-        return action(mnuRemove, QLatin1String(mediumOf(code).removeCaption), name);
+    auto removeItem = [this](qint16 code, const char* name) {
+        return namedAction(mnuRemove, QLatin1String(mediumOf(code).removeCaption), name);
     };
     mnuRemDVD = removeItem(kFormatDvd, "mnuRemDVD");
     mnuRemLD = removeItem(kFormatLd, "mnuRemLD");
@@ -125,8 +121,8 @@ void Form1::buildMenus() {
 
     mnuAboutmenu = menuBar()->addMenu(QStringLiteral("About"));
     mnuAboutmenu->setObjectName(QStringLiteral("mnuAboutmenu"));
-    mnuContributors = action(mnuAboutmenu, QStringLiteral("Contributions"), "mnuContributors");
-    mnuAbout = action(mnuAboutmenu, QStringLiteral("About"), "mnuAbout");
+    mnuContributors = namedAction(mnuAboutmenu, QStringLiteral("Contributions"), "mnuContributors");
+    mnuAbout = namedAction(mnuAboutmenu, QStringLiteral("About"), "mnuAbout");
     connect(mnuContributors, &QAction::triggered, this, &Form1::mnuContributors_Click);
     connect(mnuAbout, &QAction::triggered, this, &Form1::mnuAbout_Click);
 }

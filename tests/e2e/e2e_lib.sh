@@ -44,6 +44,12 @@ e2e_enter_display() {
     trap e2e_cleanup EXIT
     for _ in $(seq $((E2E_WAIT * 10))); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        # A window manager started before the display took connections has given up:
+        # start it again.
+        if ! kill -0 "$e2e_wm" 2>/dev/null; then
+            openbox >/dev/null 2>&1 &
+            e2e_wm=$!
+        fi
         sleep 0.1
     done
     e2e_fail "openbox did not start"
