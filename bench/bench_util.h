@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Writes an options file with every grid column shown into the current folder, so the
@@ -45,6 +46,21 @@ inline double timedMs(const std::function<void()>& work) {
 inline double median(std::vector<double> ms) {
     std::nth_element(ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2), ms.end());
     return ms[ms.size() / 2];
+}
+
+// Runs `work` and `baseline` in turns, `runs` times each after a warm-up of each, so that
+// both meet the same load; gives their medians in milliseconds.
+inline std::pair<double, double> medianMsInTurns(int runs, const std::function<void()>& work,
+                                                 const std::function<void()>& baseline) {
+    work();
+    baseline();
+    std::vector<double> workMs;
+    std::vector<double> baselineMs;
+    for (int i = 0; i < runs; ++i) {
+        workMs.push_back(timedMs(work));
+        baselineMs.push_back(timedMs(baseline));
+    }
+    return {median(workMs), median(baselineMs)};
 }
 
 // Whether a row met its target, read from the target's own words so that the table and

@@ -1,7 +1,7 @@
 // Open and Save As of a 10000-movie collection, each against a baseline measured in the
 // same run: Open against reading the same file and splitting it into fields as string
-// views; Save As (the question about lost characters, then the records streamed to the
-// file) against writing the same bytes the same safe way from a ready buffer.
+// views; Save As (the records streamed to a temporary file, which is kept) against writing
+// the same bytes the same safe way from a ready buffer.
 // Open plus the listing is also measured against the one-frame budget of 16 ms, both in
 // the logic layer and through the main window's handler with its grid view. Open of files
 // it gives up on: a sparse 2 GB file against a file of the header alone, and 100 MB of
@@ -187,20 +187,26 @@ int main(int argc, char** argv) {
     printRow("Open of 100 MB of records, fails with 9", recordsMs, "Open of 10000 movies", open,
              "ratio <= 1.5");
 
-    // Save As: the bytes built and written the safe way.
+    // Save As: the records streamed to a temporary file, which is then kept, against the
+    // same bytes written the same safe way from a ready buffer, taking turns.
     const QString target = dir.filePath(QStringLiteral("saved.kvr"));
-    const double ready = timeMs([&] { saveWholeFile(target, image.bytes); });
-    const double save = timeMs([&] {
-        if (!databaseLossy(source)) {
-            saveDatabaseFile(target, source);
-        }
-    });
-    if (readWholeFile(target) != image.bytes) {
+    const auto [save, ready] = medianMsInTurns(
+        runs(), [&] { saveDatabaseFile(target, source, [] { return true; }); },
+        [&] { saveWholeFile(target, image.bytes); });
+    if (!saveDatabaseFile(target, source) || readWholeFile(target) != image.bytes) {
         std::fprintf(stderr, "Save As wrote other bytes than the image of the table\n");
         return 1;
     }
     printRow("Save As (streamed records, safe write)", save, "safe write of a ready buffer", ready,
              "ratio <= 2");
+    QByteArray built;
+    const double build = timeMs([&] { built = databaseImage(source).bytes; });
+    if (built != image.bytes) {
+        std::fprintf(stderr, "the image in memory differs from the one written first\n");
+        return 1;
+    }
+    printRow("Save As: the records built in memory", build, "safe write of a ready buffer", ready,
+             "(part of the above)");
 
     // Open plus the listing, in the logic layer.
     GridData grid;

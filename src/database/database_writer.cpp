@@ -31,10 +31,11 @@ bool isBlankGenre(const QString& genre) {
 }
 
 // A text item's ASCII exchanges: every "," as "_" (so no text adds a field) and every CR
-// or LF as a blank (so no text ends a record).
-char textItemByte(char c) {
+// or LF as a blank (so no text ends a record). A function object, not a function, so that
+// the writer's loop over the characters takes it in.
+constexpr auto textItemByte = [](char c) {
     return c == ',' ? '_' : (c == '\r' || c == '\n') ? ' ' : c;
-}
+};
 
 // Writes record lines into a buffer; with a device, hands them on whenever the buffer holds
 // a chunk, so a file of any size is written from a buffer that stays in the cache.
@@ -50,30 +51,36 @@ public:
     }
 
     // format, ",", name, ",", year, ",", region, ",", rating, ",", comment, ",", genre, each
-    // in the next print zone, then CR LF.
+    // in the next print zone, then CR LF; written through one cursor with room for the
+    // longest line these texts can make.
     void record(const MovieTable& t, int i) {
-        out_.integer(t.MovieFormat[i]);
-        separator();
-        text(t.MovieName[i]);
-        separator();
-        out_.integer(t.MovieYear[i]);
-        separator();
-        text(t.MovieRegion[i]);
-        separator();
-        text(t.MovieRating[i]);
-        separator();
-        if (isBlankComment(t.MovieComment[i])) {
-            out_.bytes("-");
+        const QString& comment = t.MovieComment[i];
+        const QString& genre = t.MovieGenre[i];
+        TextCursor line = out_.cursor(kFixedRoom + t.MovieName[i].size() + t.MovieRegion[i].size() +
+                                      t.MovieRating[i].size() + comment.size() + genre.size());
+        line.integer(t.MovieFormat[i]);
+        separator(line);
+        line.text(t.MovieName[i], textItemByte);
+        separator(line);
+        line.integer(t.MovieYear[i]);
+        separator(line);
+        line.text(t.MovieRegion[i], textItemByte);
+        separator(line);
+        line.text(t.MovieRating[i], textItemByte);
+        separator(line);
+        if (isBlankComment(comment)) {
+            line.bytes("-");
         } else {
-            text(t.MovieComment[i]);
+            line.text(comment, textItemByte);
         }
-        separator();
-        if (isBlankGenre(t.MovieGenre[i])) {
-            out_.bytes("-");
+        separator(line);
+        if (isBlankGenre(genre)) {
+            line.bytes("-");
         } else {
-            text(t.MovieGenre[i]);
+            line.text(genre, textItemByte);
         }
-        out_.endLine();
+        line.endLine();
+        out_.advance(line);
         if (device_ != nullptr && out_.size() >= kChunk) {
             flush();
         }
@@ -84,6 +91,8 @@ public:
         out_.clear();
     }
 
+    bool lossy() const { return out_.lossy(); }
+
     DatabaseImage take() {
         const bool lossy = out_.lossy();
         return {out_.take(), lossy};
@@ -91,13 +100,17 @@ public:
 
 private:
     static constexpr qsizetype kChunk = 64 * 1024;
+    // A record's room besides its five texts: two integers, six separators with a zone
+    // before and after each, two "-" and the line end.
+    static constexpr qsizetype kFixedRoom = 2 * TextCursor::kIntegerRoom +
+                                            6 * (1 + 2 * TextCursor::kZoneRoom) + 2 +
+                                            TextCursor::kLineEndRoom;
 
-    void separator() {
-        out_.nextZone();
-        out_.bytes(",");
-        out_.nextZone();
+    static void separator(TextCursor& line) {
+        line.nextZone();
+        line.bytes(",");
+        line.nextZone();
     }
-    void text(const QString& value) { out_.text(value, textItemByte); }
 
     TextWriter out_;
     QIODevice* device_;
@@ -125,28 +138,20 @@ DatabaseImage databaseImage(const MovieTable& table) {
     return writer.take();
 }
 
-bool databaseLossy(const MovieTable& table) {
-    const int count = recordCount(table);
-    for (int i = 1; i <= count; ++i) {
-        for (const QString* text :
-             {&table.MovieName[i], &table.MovieRegion[i], &table.MovieRating[i],
-              &table.MovieComment[i], &table.MovieGenre[i]}) {
-            if (!fitsCp1252(*text)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-void writeDatabase(const MovieTable& table, QIODevice& device) {
+bool writeDatabase(const MovieTable& table, QIODevice& device) {
     RecordWriter writer(0, &device);
     writeRecords(writer, table);
     writer.flush();
+    return writer.lossy();
 }
 
-void saveDatabaseFile(const QString& path, const MovieTable& table) {
-    saveFile(path, [&table](QIODevice& device) { writeDatabase(table, device); });
+bool saveDatabaseFile(const QString& path, const MovieTable& table,
+                      const std::function<bool()>& keepLossy) {
+    // The question comes after the records are written, so that the texts are looked at
+    // once; until the file is kept, the target is untouched.
+    return saveFileIf(path, [&table, &keepLossy](QIODevice& device) {
+        return !writeDatabase(table, device) || !keepLossy || keepLossy();
+    });
 }
 
 void saveDatabaseFile(const QString& path, const QByteArray& bytes) {

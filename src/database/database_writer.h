@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <functional>
 
 class MovieTable;
 
@@ -17,18 +18,18 @@ struct DatabaseImage {
 };
 DatabaseImage databaseImage(const MovieTable& table);
 
-// Whether some text of the table holds a character that Windows-1252 cannot store, that
-// is, whether databaseImage would say `lossy`; asked before a file is written.
-bool databaseLossy(const MovieTable& table);
-
 // Writes the whole file for the table to a device a few records at a time, the same bytes
-// as databaseImage, checking every write; throws RuntimeError when a write fails.
-void writeDatabase(const MovieTable& table, QIODevice& device);
+// as databaseImage, checking every write; throws RuntimeError when a write fails. Gives
+// whether some text held a character written as "?", as databaseImage's `lossy`.
+bool writeDatabase(const MovieTable& table, QIODevice& device);
 
 // Writes the table as a whole file the safe way (a temporary file in the same folder,
-// flushed and renamed over the target), streamed; a failure leaves the target as it was
-// and throws RuntimeError.
-void saveDatabaseFile(const QString& path, const MovieTable& table);
+// flushed and renamed over the target), streamed. When some text held a character that
+// Windows-1252 cannot store, `keepLossy` is asked once everything is written, before the
+// file takes the target's place: false cancels it (no `keepLossy` keeps it). Gives whether
+// the file was written; a failure leaves the target as it was and throws RuntimeError.
+bool saveDatabaseFile(const QString& path, const MovieTable& table,
+                      const std::function<bool()>& keepLossy = {});
 // The same for bytes made ready before.
 void saveDatabaseFile(const QString& path, const QByteArray& bytes);
 

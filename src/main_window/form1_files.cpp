@@ -33,15 +33,14 @@ bool askYesNo(Desktop& desktop, const QString& text) {
            Desktop::Answer::Yes;
 }
 
-// The write of Save As and Save once the file is named: the question about characters the
-// format cannot hold, the safe write, the failure report.
+// The write of Save As and Save once the file is named: the safe write, with the question
+// about characters the format cannot hold before the file is kept, and the failure report.
 SaveOutcome writeCollection(Form1& form, const QString& name) {
-    MovieTable& table = form.table();
-    if (databaseLossy(table) && !askYesNo(form.desktop(), kLossy)) {
-        return SaveOutcome::Declined;
-    }
     try {
-        saveDatabaseFile(name, table);
+        if (!saveDatabaseFile(name, form.table(),
+                              [&form] { return askYesNo(form.desktop(), kLossy); })) {
+            return SaveOutcome::Declined;
+        }
     } catch (const RuntimeError& e) {
         form.reportSaveFailure(e.description());
         return SaveOutcome::Failed;

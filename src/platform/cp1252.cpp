@@ -37,20 +37,10 @@ int cp1252ByteFor(char32_t codePoint) {
 QByteArray toCp1252(QStringView text, bool* lossy) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     bool lost = false;
-    bytes.truncate(
-        writeCp1252(bytes.data(), text, questionMarkEscape(lost, [](char c) { return c; })) -
-        bytes.constData());
+    bytes.truncate(writeCp1252Bytes(bytes.data(), text, lost, [](char c) { return c; }) -
+                   bytes.constData());
     if (lossy != nullptr) {
         *lossy = lost;
     }
     return bytes;
-}
-
-bool fitsCp1252(QStringView text) {
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80 && cp1252ByteFor(c.unicode()) < 0) {
-            return false;
-        }
-    }
-    return true;
 }

@@ -64,5 +64,27 @@ auto questionMarkEscape(bool& lossy, AsciiMap ascii) {
     };
 }
 
-// True when every character of the text has a byte of its own.
-bool fitsCp1252(QStringView text);
+// Writes the text at `out`, one byte per code unit at most, and gives the end: every ASCII
+// character through `ascii`, a missing code point as "?", setting `lossy`. Leading ASCII
+// goes eight characters at a time: a loop of fixed length is one vector step for the
+// compiler.
+template <typename AsciiMap>
+char* writeCp1252Bytes(char* out, QStringView text, bool& lossy, AsciiMap ascii) {
+    constexpr qsizetype kBlock = 8;
+    const char16_t* in = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    for (; n - i >= kBlock; i += kBlock) {
+        char16_t any = 0;
+        for (qsizetype k = 0; k < kBlock; ++k) {
+            any |= in[i + k];
+        }
+        if (any >= 0x80) {
+            break;
+        }
+        for (qsizetype k = 0; k < kBlock; ++k) {
+            out[i + k] = ascii(static_cast<char>(in[i + k]));
+        }
+    }
+    return writeCp1252(out + i, text.sliced(i), questionMarkEscape(lossy, ascii));
+}

@@ -58,14 +58,17 @@ void writeAll(QIODevice& device, QByteArrayView bytes) {
     }
 }
 
-void saveFile(const QString& path, const std::function<void(QIODevice&)>& write) {
+bool saveFileIf(const QString& path, const std::function<bool(QIODevice&)>& write) {
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         throw RuntimeError(openFailureNumber(path, true, errno));
     }
     try {
-        write(file);
+        if (!write(file)) {
+            file.cancelWriting();
+            return false;
+        }
         errno = 0;
         if (!file.flush()) {
             throw RuntimeError(errorNumberFromErrno(errno, true));
@@ -78,6 +81,14 @@ void saveFile(const QString& path, const std::function<void(QIODevice&)>& write)
     if (!file.commit()) {
         throw RuntimeError(errorNumberFromErrno(errno, true));
     }
+    return true;
+}
+
+void saveFile(const QString& path, const std::function<void(QIODevice&)>& write) {
+    saveFileIf(path, [&write](QIODevice& device) {
+        write(device);
+        return true;
+    });
 }
 
 void saveWholeFile(const QString& path, QByteArrayView bytes) {

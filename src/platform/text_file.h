@@ -24,6 +24,9 @@ void writeAll(QIODevice& device, QByteArrayView bytes);
 // write never damages the file that was there. Throws RuntimeError on any failure, having
 // left the target as it was; an exception from `write` cancels the file the same way.
 void saveFile(const QString& path, const std::function<void(QIODevice&)>& write);
+// The same, but `write` answers once it has written whether the file is to be kept: false
+// cancels it, leaving the target as it was, and saveFileIf gives false.
+bool saveFileIf(const QString& path, const std::function<bool(QIODevice&)>& write);
 
 // Writes a whole file the safe way: into a temporary file in the same folder, flushed and
 // renamed over the target, so a failed or interrupted write never damages the file that

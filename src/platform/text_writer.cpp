@@ -1,63 +1,39 @@
 #include "platform/text_writer.h"
 
-#include <cstring>
+#include <algorithm>
 
-void TextWriter::enlarge(qsizetype n) {
-    data_.resize(std::max(size_ + n, 2 * capacity_ + 64));
+void TextWriter::resize(qsizetype capacity) {
+    const qsizetype at = size();
+    const qsizetype line = cursor_.line_ - base_;
+    data_.resize(capacity);
     base_ = data_.data();
-    capacity_ = data_.size();
+    end_ = base_ + data_.size();
+    cursor_.at_ = base_ + at;
+    cursor_.line_ = base_ + line;
 }
 
-// A zone's blanks are at most a zone wide: one fixed-size copy writes them.
-void TextWriter::blanks(qsizetype n) {
-    static constexpr char kBlanks[] = "                ";
-    constexpr qsizetype kMost = sizeof(kBlanks) - 1;
-    if (n <= kMost && capacity_ - size_ >= kMost) {
-        std::memcpy(base_ + size_, kBlanks, kMost);
-        size_ += n;
-    } else {
-        std::memset(grow(n), ' ', static_cast<std::size_t>(n));
-    }
+void TextWriter::enlarge(qsizetype n) {
+    resize(std::max<qsizetype>(size() + n, 2 * (end_ - base_) + 64));
 }
 
 void TextWriter::reserve(qsizetype n) {
-    if (n > capacity_) {
-        data_.resize(n);
-        base_ = data_.data();
-        capacity_ = data_.size();
+    if (n > end_ - base_) {
+        resize(n);
     }
 }
 
 void TextWriter::clear() {
-    size_ = 0;
-    lineStart_ = 0;
-    itemStart_ = 0;
-    itemLength_ = 0;
+    const bool lossy = cursor_.lossy_;
+    cursor_ = TextCursor(base_);
+    cursor_.lossy_ = lossy;
 }
 
 QByteArray TextWriter::take() {
-    data_.truncate(size_);
+    data_.truncate(size());
+    const bool lossy = cursor_.lossy_;
     base_ = nullptr;
-    capacity_ = 0;
-    clear();
+    end_ = nullptr;
+    cursor_ = TextCursor();
+    cursor_.lossy_ = lossy;
     return std::exchange(data_, {});
-}
-
-void TextWriter::integer(int value) {
-    char buffer[16];
-    int n = 0;
-    buffer[n++] = value < 0 ? '-' : ' ';
-    unsigned magnitude =
-        value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    char digits[12];
-    int d = 0;
-    do {
-        digits[d++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    while (d > 0) {
-        buffer[n++] = digits[--d];
-    }
-    buffer[n++] = ' ';
-    bytes(QByteArrayView(buffer, n));
 }

@@ -309,7 +309,9 @@ private Q_SLOTS:
                                  &t.MovieComment[1], &t.MovieGenre[1]};
             *fields[field] = QStringLiteral("x") + text;
             QCOMPARE(databaseImage(t).lossy, lossy);
-            QCOMPARE(databaseLossy(t), lossy);
+            QBuffer streamed;
+            streamed.open(QIODevice::WriteOnly);
+            QCOMPARE(writeDatabase(t, streamed), lossy);
         }
     }
 
@@ -730,10 +732,9 @@ private Q_SLOTS:
             movies.push_back(m);
         }
         const DatabaseImage image = databaseImage(t);
-        QCOMPARE(databaseLossy(t), image.lossy);
         QBuffer streamed;
         streamed.open(QIODevice::WriteOnly);
-        writeDatabase(t, streamed);
+        QCOMPARE(writeDatabase(t, streamed), image.lossy);
         QCOMPARE(streamed.data(), image.bytes);
         OpenedCollection c;
         const int error = readError(image.bytes, &c);

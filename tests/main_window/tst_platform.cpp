@@ -56,6 +56,16 @@ void TstPlatform::cp1252Encode_data() {
     QTest::newRow("one ? per code point")
         << QString::fromUtf8("x\U0001F600y") << QByteArray("x?y") << true;
     QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("?") << true;
+    // Past a whole block of ASCII the rest goes one character at a time.
+    QTest::newRow("blocks, then latin") << QString::fromUtf8("abcdefgh, ijklmnop\u00e9q")
+                                        << QByteArray("abcdefgh, ijklmnop\xe9q") << false;
+    QTest::newRow("blocks, then a smiley") << QString::fromUtf8("abcdefghijklmnopqrs\u263At")
+                                           << QByteArray("abcdefghijklmnopqrs?t") << true;
+    QTest::newRow("latin inside the first block") << QString::fromUtf8("abc\u00e9defghijkl")
+                                                  << QByteArray(
+                                                         "abc\xe9"
+                                                         "defghijkl")
+                                                  << false;
 }
 
 void TstPlatform::cp1252Encode() {
@@ -65,7 +75,6 @@ void TstPlatform::cp1252Encode() {
     bool lost = false;
     QCOMPARE(toCp1252(text, &lost), bytes);
     QCOMPARE(lost, lossy);
-    QCOMPARE(fitsCp1252(text), !lossy);
 }
 
 void TstPlatform::printZones_data() {
