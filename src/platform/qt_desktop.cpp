@@ -1,5 +1,11 @@
 #include "platform/qt_desktop.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -40,7 +46,11 @@ protected:
 }  // namespace
 
 QtDesktop::QtDesktop() = default;
-QtDesktop::~QtDesktop() = default;
+QtDesktop::~QtDesktop() {
+    if (lockFile_ >= 0) {
+        ::close(lockFile_);
+    }
+}
 
 // The box belongs to the window the user works in (a dialog that raised it, say), so it
 // stays in front of that window and the focus goes back there once it is answered.
@@ -157,21 +167,27 @@ QString QtDesktop::lockPath() {
     if (folder.isEmpty()) {
         folder = QDir::tempPath();
     }
-    return QDir(folder).filePath(QStringLiteral("reelkeep.lock"));
+    return QDir(folder).filePath(QStringLiteral("reelkeep-running.lock"));
 }
 
+// The lock is the kernel's: it ends with the process that holds it, however that ends, so
+// no lock is ever stale and nothing needs to be written into the file.
 bool QtDesktop::anotherCopyRunning() {
-    if (lock_) {
+    if (lockFile_ >= 0) {
         return false;
     }
-    auto lock = std::make_unique<QLockFile>(lockPath());
-    // A lock is stale only when its owner is gone, never by age: a copy may run for days.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        lock_ = std::move(lock);
+    const int fd = ::open(QFile::encodeName(lockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
+                          S_IRUSR | S_IWUSR);
+    // A lock file that cannot even be made (no writable runtime folder) must not keep the
+    // user out; only a live holder counts as another copy.
+    if (fd < 0) {
         return false;
     }
-    // A lock that cannot even be created (no writable runtime folder) must not keep the
-    // user out; only a live owner counts as another copy.
-    return lock->error() == QLockFile::LockFailedError;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        lockFile_ = fd;
+        return false;
+    }
+    const bool held = errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
 }

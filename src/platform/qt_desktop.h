@@ -2,15 +2,13 @@
 
 #include "platform/desktop.h"
 
-#include <QLockFile>
 #include <QPointer>
 #include <QWidget>
-#include <memory>
 
 class QFileDialog;
 
-// The real desktop: Qt's message boxes and file dialog, the user's browser, a lock file in
-// the runtime folder for the single-copy check.
+// The real desktop: Qt's message boxes and file dialog, the user's browser, a lock on a
+// file in the runtime folder for the single-copy check.
 class QtDesktop : public Desktop {
 public:
     QtDesktop();
@@ -36,5 +34,5 @@ private:
     QWidget* raisingWindow() const;
 
     QPointer<QWidget> owner_;
-    std::unique_ptr<QLockFile> lock_;
+    int lockFile_ = -1;  // held open, and locked, while this copy runs
 };
