@@ -224,8 +224,9 @@ public:
     void MsFlexGrid1_DblClick();
     void MSFlexGrid1_MouseDown(int Button, int Shift, float X, float Y);
 
-    // form1_find.cpp: find as you type. The bar sits under the grid and is hidden until
-    // Edit > Find opens it, so the designed window stays as it is.
+    // form1_find.cpp: find as you type. The bar sits under the grid; it is made by the
+    // first Edit > Find and hidden until then and after Escape, so the designed window
+    // stays as it is.
     FindBar* findBar = nullptr;
     QAction* mnuFindItem = nullptr;
     void mnuFindItem_Click();
@@ -289,6 +290,7 @@ private:
     void connectCollectionCommands();
     void connectEditCommands();
     void buildFindBar();
+    void makeFindBar();
     void findTextChanged(const QString& text);
     void refreshFindIndex();
     void connectKeyCommands();

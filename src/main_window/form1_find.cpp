@@ -36,7 +36,9 @@ void Form1::buildFindBar() {
     mnuFindItem->setShortcut(QKeySequence::Find);
     connect(mnuFindItem, &QAction::triggered, this, &Form1::mnuFindItem_Click);
 
-    // The client area and the bar under it; with the bar hidden the client area is all.
+    // The client area and, once Find is first asked for, the bar under it; with the bar
+    // hidden the client area is all. The bar is made then, not here, to keep it out of
+    // start-up.
     QWidget* client = takeCentralWidget();
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));
@@ -44,17 +46,22 @@ void Form1::buildFindBar() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(client, 1);
-    findBar = new FindBar(central);
-    findBar->hide();
-    column->addWidget(findBar);
     setCentralWidget(central);
+}
 
+void Form1::makeFindBar() {
+    findBar = new FindBar(centralWidget());
+    findBar->hide();
+    centralWidget()->layout()->addWidget(findBar);
     connect(findBar, &FindBar::textChanged, this, &Form1::findTextChanged);
     connect(findBar, &FindBar::closeRequested, this, &Form1::closeFindBar);
     connect(findBar, &FindBar::gridRequested, this, [this] { MSFlexGrid1->setFocus(); });
 }
 
 void Form1::mnuFindItem_Click() {
+    if (findBar == nullptr) {
+        makeFindBar();
+    }
     if (findBar->isHidden()) {
         // The window grows by the bar, so the right-hand column keeps its room.
         const int grow = findBar->sizeHint().height();
@@ -69,7 +76,7 @@ void Form1::mnuFindItem_Click() {
 }
 
 void Form1::closeFindBar() {
-    if (findBar->isHidden()) {
+    if (findBar == nullptr || findBar->isHidden()) {
         return;
     }
     findBar->txtFind->clear();

@@ -58,7 +58,7 @@ struct FindApp : EditApp {
 void TstFindBar::hiddenUntilFind() {
     FindApp a;
     Form1& f = a.form();
-    QVERIFY(f.findBar->isHidden());
+    QVERIFY(f.findBar == nullptr || f.findBar->isHidden());
     const int clientHeight = f.ScaleHeight();
     // Edit comes right after File and holds Find on the standard key.
     const QList<QAction*> bar = f.menuBar()->actions();
