@@ -240,6 +240,8 @@ bool Form1::Form_Load() {
 
     table_.NameColBase = kNameColBase;
     table_.WidthExtra = widthExtraFor(ScaleWidth());
+    // The grid's start-up steps reach the view as one update.
+    const GridBatch batch(grid());
     grid().setRows(2);
     try {
         loadDisplayOptions();

@@ -47,6 +47,16 @@ public:
     }
 };
 
+// The column titles. Their height is the grid's, set in twips (see applyRowHeight); asked
+// for the size they would like, they give that height instead of measuring every title in
+// bold, which would load a bold font for nothing but the measuring.
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+    QSize sizeHint() const override { return {length(), minimumHeight()}; }
+};
+
 int buttonCode(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton:
@@ -78,8 +88,9 @@ int shiftCode(Qt::KeyboardModifiers modifiers) {
 
 MSFlexGrid::MSFlexGrid(QWidget* parent)
     : QTableView(parent), data_(new GridData(this)), model_(new GridModel(*data_, this)) {
-    setModel(model_);
-    setItemDelegate(new PictureDelegate(this));
+    // The headers are set up before the model arrives, so that nothing is measured in a
+    // font that is not the cell font: each other font would be loaded only to be measured.
+    setHorizontalHeader(new GridHeader(this));
     const QFont font = cellFont();
     setFont(font);
     horizontalHeader()->setFont(font);
@@ -91,6 +102,8 @@ MSFlexGrid::MSFlexGrid(QWidget* parent)
     horizontalHeader()->viewport()->installEventFilter(this);
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setModel(model_);
+    setItemDelegate(new PictureDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);

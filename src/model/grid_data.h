@@ -88,3 +88,15 @@ private:
     std::vector<int> rowHeight_;
     std::array<int, kCols> colWidth_{};
 };
+
+// A batch of the grid's changes, ended however the scope is left.
+class GridBatch {
+public:
+    explicit GridBatch(GridData& grid) : grid_(grid) { grid_.beginUpdate(); }
+    ~GridBatch() { grid_.endUpdate(); }
+    GridBatch(const GridBatch&) = delete;
+    GridBatch& operator=(const GridBatch&) = delete;
+
+private:
+    GridData& grid_;
+};

@@ -5,22 +5,6 @@
 #include "model/movie_table.h"
 #include "platform/runtime_error.h"
 
-namespace {
-
-// Ends the grid's batch whether the listing finishes or fails half-way.
-class GridBatch {
-public:
-    explicit GridBatch(GridData& grid) : grid_(grid) { grid_.beginUpdate(); }
-    ~GridBatch() { grid_.endUpdate(); }
-    GridBatch(const GridBatch&) = delete;
-    GridBatch& operator=(const GridBatch&) = delete;
-
-private:
-    GridData& grid_;
-};
-
-}  // namespace
-
 ListingFlags listingFlags(const OptionValues& options) {
     return {options[kOptGridYear] != 0, options[kOptGridRegion] != 0,
             options[kOptGridComment] != 0};
