@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     std::vector<double> minimal;
     startOnce(QStringLiteral(PROBE_REELKEEP_PATH));
     startOnce(QStringLiteral(PROBE_MINIMAL_PATH));
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < 31; ++i) {
         minimal.push_back(startOnce(QStringLiteral(PROBE_MINIMAL_PATH)));
         program.push_back(startOnce(QStringLiteral(PROBE_REELKEEP_PATH)));
     }
