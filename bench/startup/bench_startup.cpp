@@ -32,6 +32,8 @@ int main(int argc, char* argv[]) {
     QDir::setCurrent(dir.path());
     writeAllShownOptions();
     qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
+    // The program starts as for a new user: no files remembered from earlier runs.
+    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
     std::vector<double> program;
     std::vector<double> minimal;
     startOnce(QStringLiteral(PROBE_REELKEEP_PATH));

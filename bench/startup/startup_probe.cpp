@@ -9,6 +9,7 @@
 
 #ifdef PROBE_REELKEEP
 #include "main_window/form1.h"
+#include "platform/file_memory.h"
 #include "platform/qt_desktop.h"
 #endif
 
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
     if (!window.Form_Load()) {
         return 1;
     }
+    window.rememberFilesIn(FileMemory::defaultPath());
 #else
     QMainWindow window;
     window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("Open"));
