@@ -83,16 +83,14 @@ void Form1::listChangedTable() {
         const int rows = g.Rows();
         const int row = g.Row();
         const int col = g.Col();
-        g.beginUpdate();
+        const GridBatch batch(g);
         g.setRows(table_.MovieCount + 1);
         for (int r = rows; r <= table_.MovieCount; ++r) {
             formatMovieRow(g, r);
         }
         g.setRow(std::min(row, g.Rows() - 1));
         g.setCol(col);
-        g.endUpdate();
     } catch (const RuntimeError& e) {
-        g.endUpdate();
         showFailure(e.number(), e.description());
     }
     TulostaLeffat();

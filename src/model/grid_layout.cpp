@@ -34,7 +34,7 @@ void formatMovieRow(GridData& grid, int row) {
 }
 
 void formatOpenedRows(GridData& grid, int count) {
-    grid.beginUpdate();
+    const GridBatch batch(grid);
     grid.setRows(1);
     grid.setRows(count + 1);
     for (int row = 1; row <= count; ++row) {
@@ -44,5 +44,4 @@ void formatOpenedRows(GridData& grid, int count) {
         grid.setRow(count);
         grid.setCol(kColComment);
     }
-    grid.endUpdate();
 }
