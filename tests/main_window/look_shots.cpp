@@ -1,7 +1,8 @@
 // Not a test: pictures of the main window for a person to look at, and for the README.
 // look_shots <folder> [dark] writes main.png (a dozen movies), find.png (the find bar
-// narrowing them) and statistics.png (View > Statistics of them), in the Fusion style with
-// its light palette or a dark one. Run it with QT_SCALE_FACTOR=2 to see the window at twice
+// narrowing them), statistics.png (View > Statistics of them) and a picture of each menu of
+// the menu bar (menu-file.png, ...), in the Fusion style with its light palette or a dark
+// one. Run it with QT_SCALE_FACTOR=2 to see the window at twice
 // the size.
 #include "dark_palette.h"
 #include "main_window/find_bar.h"
@@ -9,6 +10,9 @@
 #include "model/grid_data.h"
 #include "platform/scripted_desktop.h"
 #include "statistics/frm_statistics.h"
+
+#include <QMenu>
+#include <QMenuBar>
 
 #include <QApplication>
 #include <QDir>
@@ -90,6 +94,19 @@ int main(int argc, char* argv[]) {
     QTest::keyClicks(form.findBar->txtFind, QStringLiteral("drama"));
     QTest::qWait(300);
     form.grab().save(folder.filePath(QStringLiteral("find.png")));
+
+    // Each menu of the menu bar, opened under its title.
+    for (QAction* title : form.menuBar()->actions()) {
+        QMenu* menu = title->menu();
+        if (menu == nullptr) {
+            continue;
+        }
+        menu->popup(form.mapToGlobal(form.menuBar()->actionGeometry(title).bottomLeft()));
+        QTest::qWait(200);
+        const QString name = title->text().remove(QLatin1Char('&')).toLower();
+        menu->grab().save(folder.filePath(QStringLiteral("menu-%1.png").arg(name)));
+        menu->close();
+    }
 
     form.mnuStatistics->trigger();
     (void)QTest::qWaitForWindowExposed(form.statisticsForm());

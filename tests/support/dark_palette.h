@@ -21,5 +21,10 @@ inline QPalette darkPalette() {
     p.setColor(QPalette::Mid, QColor(60, 60, 62));
     p.setColor(QPalette::Dark, QColor(25, 25, 27));
     p.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
+    // What cannot be used is written dimmer, as dark themes do.
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        p.setColor(QPalette::Disabled, role, QColor(120, 120, 124));
+    }
     return p;
 }
