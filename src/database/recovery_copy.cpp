@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -27,9 +28,11 @@ std::optional<qint16> number16(const QJsonValue& value) {
     if (!value.isDouble()) {
         return std::nullopt;
     }
+    // The range first: a number far outside it does not fit any integer type to be tested
+    // for being whole.
     const double d = value.toDouble();
-    if (d != static_cast<double>(static_cast<qint64>(d)) ||
-        d < std::numeric_limits<qint16>::min() || d > std::numeric_limits<qint16>::max()) {
+    if (!(d >= std::numeric_limits<qint16>::min() && d <= std::numeric_limits<qint16>::max()) ||
+        d != std::trunc(d)) {
         return std::nullopt;
     }
     return static_cast<qint16>(d);

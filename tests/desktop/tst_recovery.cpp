@@ -59,6 +59,7 @@ void TstRecovery::damagedCopyIsRefused_data() {
     QTest::newRow("another version") << edited("\"version\":1", "\"version\":2");
     QTest::newRow("no time") << edited("2026-12-13T06:30:00Z", "yesterday");
     QTest::newRow("year past 16 bits") << edited("1979", "40000");
+    QTest::newRow("year past 64 bits") << edited("1979", "3e116");
     QTest::newRow("year not whole") << edited("1979", "1979.5");
     QTest::newRow("year as text") << edited("1979", "\"1979\"");
     QTest::newRow("name as number") << edited("\"Dogs, Cats_\"", "7");
