@@ -101,24 +101,8 @@ double historyMegabytes() {
 
 // The median of undo and of redo, each with its listing, taken in turn.
 std::pair<double, double> undoRedoMs(Form1& form, int runs) {
-    std::vector<double> undo;
-    std::vector<double> redo;
-    for (int i = 0; i <= runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        form.mnuUndoItem_Click();
-        const double u = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-        timer.restart();
-        form.mnuRedoItem_Click();
-        const double r = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-        if (i > 0) {
-            undo.push_back(u);
-            redo.push_back(r);
-        }
-    }
-    std::nth_element(undo.begin(), undo.begin() + runs / 2, undo.end());
-    std::nth_element(redo.begin(), redo.begin() + runs / 2, redo.end());
-    return {undo[static_cast<std::size_t>(runs / 2)], redo[static_cast<std::size_t>(runs / 2)]};
+    return medianMsInTurns(
+        runs, [&form] { form.mnuUndoItem_Click(); }, [&form] { form.mnuRedoItem_Click(); });
 }
 
 }  // namespace

@@ -97,8 +97,7 @@ PrintJob ExchangeCommands::printJob() const {
 }
 
 bool ExchangeCommands::paintWithProgress(QPagedPaintDevice& device, QPainter& painter,
-                                         QWidget* parent) {
-    const PrintJob job = printJob();
+                                         const PrintJob& job, QWidget* parent) {
     QProgressDialog progress(kPrintingLabel, kCancel, 0, static_cast<int>(job.rows.size()), parent);
     progress.setObjectName(QStringLiteral("printProgress"));
     progress.setWindowModality(Qt::WindowModal);
@@ -121,17 +120,18 @@ void ExchangeCommands::exportPdf() {
         Form1::SaveChoice::Chosen) {
         return;
     }
+    const PrintJob job = printJob();
     try {
         saveFile(name, [&](QIODevice& file) {
             QPdfWriter pdf(&file);
             setUpPage(pdf);
-            pdf.setTitle(PrintLayout::title(printJob().collectionName));
+            pdf.setTitle(PrintLayout::title(job.collectionName));
             pdf.setCreator(QStringLiteral("Reelkeep"));
             QPainter painter;
             if (!painter.begin(&pdf)) {
                 throw RuntimeError(kErrDeviceIO);
             }
-            const bool done = paintWithProgress(pdf, painter, &form_);
+            const bool done = paintWithProgress(pdf, painter, job, &form_);
             painter.end();
             if (!done) {
                 throw JobCancelled();
@@ -166,7 +166,7 @@ void ExchangeCommands::print() {
             form_.reportSaveFailure(RuntimeError(kErrDeviceIO).description());
             return;
         }
-        if (!paintWithProgress(*target, painter, preview_)) {
+        if (!paintWithProgress(*target, painter, printJob(), preview_)) {
             target->abort();
         }
         painter.end();

@@ -60,7 +60,8 @@ public:
 private:
     PrintJob printJob() const;
     // Paints the job with a progress bar over `parent` that can stop it; false when stopped.
-    bool paintWithProgress(QPagedPaintDevice& device, QPainter& painter, QWidget* parent);
+    bool paintWithProgress(QPagedPaintDevice& device, QPainter& painter, const PrintJob& job,
+                           QWidget* parent);
 
     Form1& form_;
     void importConfirmed(const ImportPreviewModel& preview);
