@@ -70,4 +70,10 @@ QString countText(int movies) {
     return movies == 1 ? QStringLiteral("1 movie") : QStringLiteral("%1 movies").arg(movies);
 }
 
+bool letterPaper(const QLocale& locale) {
+    const QLocale::Country country = locale.territory();
+    return locale.measurementSystem() == QLocale::ImperialUSSystem || country == QLocale::Canada ||
+           country == QLocale::Mexico;
+}
+
 }  // namespace PrintLayout

@@ -3,6 +3,7 @@
 #include "model/picture.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <vector>
 
@@ -58,6 +59,10 @@ struct Pages {
 // lines as fit under the heading and over the page number, at least one; one page for no
 // lines, so an empty list still prints its heading.
 Pages paginate(int lines, int pageHeight);
+
+// Whether the paper of the locale's country is Letter (where it is the custom: the
+// imperial measures, Canada, Mexico); A4 elsewhere.
+bool letterPaper(const QLocale& locale);
 
 // The heading's texts.
 QString title(const QString& collectionName);

@@ -30,10 +30,8 @@ const QString kCancel = QStringLiteral("Cancel");
 // The paper of the user's country (Letter where it is the custom, A4 elsewhere) with
 // margins of 15 mm, for the printer and the PDF alike.
 void setUpPage(QPagedPaintDevice& device) {
-    const QLocale::Country country = QLocale().territory();
-    const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem ||
-                        country == QLocale::Canada || country == QLocale::Mexico;
-    device.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
+    device.setPageSize(
+        QPageSize(PrintLayout::letterPaper(QLocale()) ? QPageSize::Letter : QPageSize::A4));
     device.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 }
 

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void pages_data();
     void pages();
     void headingTexts();
+    void paperOfTheCountry_data();
+    void paperOfTheCountry();
 };
 
 void TstPrintLayout::columnsFollowTheOptions_data() {
@@ -121,6 +123,23 @@ void TstPrintLayout::headingTexts() {
     QCOMPARE(title(QStringLiteral("My movies")), QStringLiteral("My movies"));
     QLocale::setDefault(QLocale::c());
     QCOMPARE(dateText(QDate(2026, 12, 13)), QStringLiteral("Sunday, 13 December 2026"));
+}
+
+void TstPrintLayout::paperOfTheCountry_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("letter");
+    QTest::newRow("United States") << "en_US" << true;
+    QTest::newRow("Canada") << "fr_CA" << true;
+    QTest::newRow("Mexico") << "es_MX" << true;
+    QTest::newRow("United Kingdom") << "en_GB" << false;
+    QTest::newRow("Germany") << "de_DE" << false;
+    QTest::newRow("Japan") << "ja_JP" << false;
+}
+
+void TstPrintLayout::paperOfTheCountry() {
+    QFETCH(QString, locale);
+    QFETCH(bool, letter);
+    QCOMPARE(PrintLayout::letterPaper(QLocale(locale)), letter);
 }
 
 QTEST_APPLESS_MAIN(TstPrintLayout)
