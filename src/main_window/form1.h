@@ -264,6 +264,9 @@ Q_SIGNALS:
     // Sent after every listing, that is after every change to the table has been shown:
     // what follows the collection (statistics, the recovery copy) listens here.
     void listed();
+    // Sent once the collection is written to its file (it is no longer unsaved), which
+    // needs no listing.
+    void written();
 
 public:
     // form1_keys.cpp: the keyboard and the column headers.

@@ -130,6 +130,7 @@ void Form1::collectionWritten(const QString& path) {
     history_.saved(table_, [this] { applySavedExchanges(table_); });
     updateUndoItems();
     collectionFileUsed(path);
+    Q_EMIT written();
 }
 
 // Save writes the current file as Save As would write it, with no dialog and no question

@@ -17,7 +17,6 @@ RecoveryKeeper::RecoveryKeeper(Form1& form, const QString& path)
     : QObject(&form), form_(form), path_(path), worker_(new QObject) {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::writeNow);
-    connect(&watch_, &QTimer::timeout, this, &RecoveryKeeper::listed);
     worker_->moveToThread(&thread_);
     connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
     thread_.start(QThread::LowPriority);
@@ -37,7 +36,7 @@ QString RecoveryKeeper::question(int movies, const QDateTime& saved) {
 void RecoveryKeeper::start() {
     offerRestore();
     connect(&form_, &Form1::listed, this, &RecoveryKeeper::listed);
-    watch_.start(kIntervalMs);
+    connect(&form_, &Form1::written, this, &RecoveryKeeper::listed);
     listed();
 }
 
@@ -66,7 +65,7 @@ void RecoveryKeeper::offerRestore() {
     form_.tableReordered();
 }
 
-// Every change ends in a listing.
+// Every change ends in a listing, and a save in `written`.
 void RecoveryKeeper::listed() {
     if (finished_) {
         return;
@@ -114,7 +113,6 @@ void RecoveryKeeper::flush() {
 void RecoveryKeeper::finish() {
     finished_ = true;
     timer_.stop();
-    watch_.stop();
     remove();
     flush();
 }

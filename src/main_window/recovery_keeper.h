@@ -43,8 +43,6 @@ private:
     Form1& form_;
     QString path_;
     QTimer timer_;
-    // Save As sets DataChanged to 0 without a listing: looked at every interval as well.
-    QTimer watch_;
     bool kept_ = false;
     QElapsedTimer sinceWrite_;
     QThread thread_;

@@ -64,11 +64,11 @@ void TstRecoveryKeeper::keepsTheUnsavedCollection() {
     waitForWrite(*keeper);
     copy = readRecoveryFile(path);
     QVERIFY(copy && copy->movies.size() == 2);
-    // Saved: nothing unsaved, no copy.
+    // Saved: nothing unsaved, no copy, at once.
     app.desktop.files.enqueue(app.path(QStringLiteral("saved.kvr")));
     app.form().mnuSaveItem->trigger();
     QCOMPARE(app.table().DataChanged, qint16(0));
-    waitForWrite(*keeper);
+    keeper->flush();
     QVERIFY(!QFile::exists(path));
     // The normal end takes it away as well.
     app.table().DataChanged = 1;
