@@ -1,7 +1,7 @@
 // The collection in and out of other programs, on 10000 movies: the CSV and PDF exports
 // against writing the same bytes the same safe way (temporary file, flush, rename) from a
 // ready buffer, measured in the same run; the CSV import against reading the file; the
-// PDF's longest wait between two progress updates.
+// PDF's longest wait between two progress updates (the median of five runs' longest).
 //
 //   bench_exchange [runs]     (default 41, a tenth of that for the PDF; medians)
 //
@@ -95,6 +95,8 @@ int benchCsvImport(TestApp& app, int runs) {
 
 // The PDF of the whole collection through the command, and on its own with the longest
 // wait between two progress updates, which is what the progress bar shows.
+constexpr int kPdfWaitRuns = 5;
+
 int benchPdf(TestApp& app, int runs) {
     const QString file = app.path(QStringLiteral("movies.pdf"));
     const QString baselineFile = app.path(QStringLiteral("baseline.pdf"));
@@ -120,9 +122,12 @@ int benchPdf(TestApp& app, int runs) {
     job.grid = &app.form().grid();
     job.rows = app.form().shownMovies();
     job.date = QDate::currentDate();
-    double longestStep = 0;
+    // Each run's longest wait, over a few runs: the median is the program's, while a pause
+    // of the machine itself (a shared virtual machine stops for tens of milliseconds now
+    // and then) counts in one run only.
+    std::vector<double> longestSteps;
     int pages = 0;
-    {
+    for (int run = 0; run < kPdfWaitRuns; ++run) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&buffer);
@@ -130,14 +135,17 @@ int benchPdf(TestApp& app, int runs) {
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         QPainter painter(&pdf);
         pages = pageCount(pdf, job);
+        double longest = 0;
         QElapsedTimer step;
         step.start();
         paintCollection(painter, pdf, job, [&](int done, int count) {
-            longestStep = std::max(longestStep, static_cast<double>(step.nsecsElapsed()) / 1e6);
+            longest = std::max(longest, static_cast<double>(step.nsecsElapsed()) / 1e6);
             step.restart();
             return done <= count;
         });
+        longestSteps.push_back(longest);
     }
+    const double longestStep = median(longestSteps);
     if (app.desktop.unexpected != 0 || app.desktop.messages.size() != runs || ready.size() < 1000) {
         std::fprintf(stderr, "the PDF export did not run as scripted\n");
         return 1;
