@@ -8,6 +8,7 @@
 // records against the 10000 the table holds.
 
 #include "bench_util.h"
+#include "collection/collection.h"
 #include "database/database_reader.h"
 #include "database/database_writer.h"
 #include "database/open_collection.h"
@@ -235,7 +236,8 @@ int main(int argc, char** argv) {
         form.repaint();
         QCoreApplication::processEvents();
     });
-    if (form.table().MovieCount != MovieTable::kCapacity || !desktop.messages.isEmpty()) {
+    if (form.collection().table().MovieCount != MovieTable::kCapacity ||
+        !desktop.messages.isEmpty()) {
         std::fprintf(stderr, "the window did not open the file\n");
         return 1;
     }

@@ -11,7 +11,7 @@
 #include "bench_util.h"
 #include "exchange/import_preview_model.h"
 #include "exchange/movie_csv.h"
-#include "main_window/collection_printer.h"
+#include "exchange_dialogs/collection_printer.h"
 #include "movie_tables.h"
 #include "platform/text_file.h"
 #include "test_app.h"
@@ -39,7 +39,7 @@ int benchCsvExport(TestApp& app, int runs) {
     const QString baselineFile = app.path(QStringLiteral("baseline.csv"));
     const QByteArray ready = MovieCsv::csvImage(app.table());
     saveWholeFile(file, ready);  // the file exists: every command asks to replace it
-    QAction* item = app.form().findChild<QAction*>(QStringLiteral("mnuExportCsv"));
+    QAction* item = app.form().findChild<QAction*>(QStringLiteral("exportCsvAction"));
 
     std::vector<double> build, writer, command, baseline;
     for (int run = 0; run < runs; ++run) {
@@ -100,7 +100,7 @@ constexpr int kPdfWaitRuns = 5;
 int benchPdf(TestApp& app, int runs) {
     const QString file = app.path(QStringLiteral("movies.pdf"));
     const QString baselineFile = app.path(QStringLiteral("baseline.pdf"));
-    QAction* item = app.form().findChild<QAction*>(QStringLiteral("mnuExportPdf"));
+    QAction* item = app.form().findChild<QAction*>(QStringLiteral("exportPdfAction"));
     app.list();
     saveWholeFile(file, "old");  // the file exists: every command asks to replace it
     const std::vector<double> command = [&] {

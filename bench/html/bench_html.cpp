@@ -7,6 +7,7 @@
 // flush's wide spread on this machine falls on all of them alike.
 
 #include "bench_util.h"
+#include "collection/collection.h"
 #include "html_export/html_page.h"
 #include "main_window/form1.h"
 #include "movie_tables.h"
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
     Form1 form(desktop);
     form.Form_Load();
     desktop.messages.clear();  // the start-up notice about a missing Options.INI
-    fillTable(form.table());
+    fillTable(form.collection().table());
     const QString page = dir.filePath(QStringLiteral("movies.html"));
     const QString baselinePage = dir.filePath(QStringLiteral("baseline.html"));
 
@@ -74,14 +75,15 @@ int main(int argc, char** argv) {
         o.scrG->setValue(160);
         o.scrB->setValue(255);
         const HtmlOptions options{grouped, true, true, true, true, 5, 160, 255};
-        const QByteArray ready = htmlPage(form.table(), options);
+        const QByteArray ready = htmlPage(form.collection().table(), options);
         saveWholeFile(page, ready);  // the page exists: every command asks to replace it
 
         std::vector<double> build, writer, command, baseline;
         for (int run = 0; run < runs; ++run) {
             baseline.push_back(timedMs([&] { saveWholeFile(baselinePage, ready); }));
-            build.push_back(timedMs([&] { (void)htmlPage(form.table(), options); }));
-            writer.push_back(timedMs([&] { saveHtmlPage(page, form.table(), options); }));
+            build.push_back(timedMs([&] { (void)htmlPage(form.collection().table(), options); }));
+            writer.push_back(
+                timedMs([&] { saveHtmlPage(page, form.collection().table(), options); }));
             desktop.files.enqueue(page);
             desktop.answers.enqueue(Desktop::Answer::Yes);
             command.push_back(timedMs([&] { form.mnuSaveAsHTML_Click(); }));

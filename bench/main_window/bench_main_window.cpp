@@ -1,7 +1,8 @@
 // Listing and memory of the main window, each against a baseline measured in the
 // same run.
 #include "bench_util.h"
-#include "main_window/find_bar.h"
+#include "collection/collection.h"
+#include "grid/find_bar.h"
 #include "main_window/form1.h"
 #include "model/grid_data.h"
 #include "model/listing.h"
@@ -54,8 +55,8 @@ int memoryRun(bool full) {
     form.show();
     QCoreApplication::processEvents();
     if (full) {
-        fillTable(form.table(), 10000);
-        form.grid().setRows(form.table().MovieCount + 1);
+        fillTable(form.collection().table(), 10000);
+        form.grid().setRows(form.collection().table().MovieCount + 1);
         form.TulostaLeffat();
         form.repaint();
         QCoreApplication::processEvents();
@@ -89,7 +90,7 @@ int main(int argc, char* argv[]) {
     form.Form_Load();
     form.show();
     QCoreApplication::processEvents();
-    MovieTable& t = form.table();
+    MovieTable& t = form.collection().table();
     fillTable(t, 10000);
     GridData& g = form.grid();
 
@@ -119,8 +120,8 @@ int main(int argc, char* argv[]) {
     printRow("listing 10000 movies and repainting", listingPainted, "16 ms frame", 16.0, "< 16 ms");
 
     // Find as you type: "r" holds every movie (the genre), "r1" one in six (the region).
-    form.mnuFindItem->trigger();
-    QLineEdit* find = form.findBar->txtFind;
+    form.findAction->trigger();
+    QLineEdit* find = form.findBar->findEdit;
     std::vector<double> narrowing;
     for (int run = 0; run < 12; ++run) {
         find->setText(QStringLiteral("r"));

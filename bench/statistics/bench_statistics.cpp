@@ -1,6 +1,7 @@
 // The statistics of 10000 movies, counted again after a change, against a baseline measured
 // in the same run: one pass that copies the four columns the charts count.
 #include "bench_util.h"
+#include "collection/collection.h"
 #include "main_window/form1.h"
 #include "model/collection_stats.h"
 #include "model/grid_data.h"
@@ -47,16 +48,16 @@ int main(int argc, char* argv[]) {
     ScriptedDesktop desktop;
     Form1 form(desktop);
     form.Form_Load();
-    form.table() = t;
-    form.grid().setRows(form.table().MovieCount + 1);
+    form.collection().table() = t;
+    form.grid().setRows(form.collection().table().MovieCount + 1);
     form.TulostaLeffat();
     form.show();
-    form.mnuStatistics->trigger();
+    form.statisticsAction->trigger();
     frmStatistics* window = form.statisticsForm();
     QCoreApplication::processEvents();
     const double listing = medianMs(21, [&] { form.TulostaLeffat(); });
     const double live = medianMs(21, [&] {
-        form.table().MovieYear[static_cast<std::size_t>(1 + change++ % 10000)] = 1931;
+        form.collection().table().MovieYear[static_cast<std::size_t>(1 + change++ % 10000)] = 1931;
         form.TulostaLeffat();
         window->repaint();
     });

@@ -1,6 +1,7 @@
 // Undo and redo on 10000 movies, each with its listing, against the listing alone measured
 // in the same run; and the memory a long history holds.
 #include "bench_util.h"
+#include "collection/collection.h"
 #include "database/database_writer.h"
 #include "database/open_collection.h"
 #include "edit_dialogs/edit_rules.h"
@@ -102,7 +103,7 @@ double historyMegabytes() {
 // The median of undo and of redo, each with its listing, taken in turn.
 std::pair<double, double> undoRedoMs(Form1& form, int runs) {
     return medianMsInTurns(
-        runs, [&form] { form.mnuUndoItem_Click(); }, [&form] { form.mnuRedoItem_Click(); });
+        runs, [&form] { form.undo(); }, [&form] { form.redo(); });
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ int main(int argc, char* argv[]) {
     ScriptedDesktop desktop;
     Form1 form(desktop);
     form.Form_Load();
-    MovieTable& t = form.table();
+    MovieTable& t = form.collection().table();
     {
         OpenedCollection start = collection(1);
         replaceTable(t, std::move(start));

@@ -1,6 +1,6 @@
+#include "collection/recovery_keeper.h"
 #include "database/recovery_copy.h"
 #include "main_window/form1.h"
-#include "main_window/recovery_keeper.h"
 #include "platform/qt_desktop.h"
 #include "platform/user_folders.h"
 
@@ -95,7 +95,7 @@ int main(int argc, char* argv[]) {
     form.rememberFilesIn(FileMemory::defaultPath());
     form.show();
     // This copy holds the single-copy lock: the recovery copy is its alone.
-    auto* keeper = new RecoveryKeeper(form, recoveryPath());
+    auto* keeper = new RecoveryKeeper(form.collection(), desktop, recoveryPath());
     QTimer::singleShot(0, &form, [&form, file, keeper] {
         if (!file.isEmpty()) {
             form.openCollectionFile(file);

@@ -158,26 +158,38 @@ void saveDatabaseFile(const QString& path, const QByteArray& bytes) {
     saveWholeFile(path, bytes);
 }
 
-void applySavedExchanges(MovieTable& table) {
-    static const QString kDash = QStringLiteral("-");
-    const int count = recordCount(table);
-    // Replacing copies a string that is shared, so only the few texts that hold an
-    // underscore are touched.
-    const auto underscoresToCommas = [](QString& text) {
-        if (text.contains(QLatin1Char('_'))) {
-            text.replace(QLatin1Char('_'), QLatin1Char(','));
-        }
-    };
-    for (int i = 1; i <= count; ++i) {
-        underscoresToCommas(table.MovieName[i]);
-        QString& comment = table.MovieComment[i];
-        if (isBlankComment(comment)) {
-            comment = kDash;
-        } else {
-            underscoresToCommas(comment);
-        }
-        if (isBlankGenre(table.MovieGenre[i])) {
-            table.MovieGenre[i] = kDash;
-        }
+namespace {
+
+// Replacing copies a string that is shared, so only the few texts that hold an underscore
+// are touched.
+void underscoresToCommas(QString& text) {
+    if (text.contains(QLatin1Char('_'))) {
+        text.replace(QLatin1Char('_'), QLatin1Char(','));
     }
+}
+
+void exchangeSavedTexts(QString& name, QString& comment, QString& genre) {
+    static const QString kDash = QStringLiteral("-");
+    underscoresToCommas(name);
+    if (isBlankComment(comment)) {
+        comment = kDash;
+    } else {
+        underscoresToCommas(comment);
+    }
+    if (isBlankGenre(genre)) {
+        genre = kDash;
+    }
+}
+
+}  // namespace
+
+void applySavedExchanges(MovieTable& table) {
+    const int count = recordCount(table);
+    for (int i = 1; i <= count; ++i) {
+        exchangeSavedTexts(table.MovieName[i], table.MovieComment[i], table.MovieGenre[i]);
+    }
+}
+
+void applySavedExchanges(Movie& movie) {
+    exchangeSavedTexts(movie.name, movie.comment, movie.genre);
 }

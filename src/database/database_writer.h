@@ -6,6 +6,7 @@
 #include <functional>
 
 class MovieTable;
+struct Movie;
 
 // Writing a database file: always the newest version ("kvr.database10b2"), one header
 // line and then one record line per movie 1 to MovieCount, in 14-character print zones.
@@ -37,3 +38,5 @@ void saveDatabaseFile(const QString& path, const QByteArray& bytes);
 // name or comment becomes ",", an empty or one-blank comment becomes "-", and a genre of
 // blanks only (empty included) becomes "-", as the file now holds them.
 void applySavedExchanges(MovieTable& table);
+// The same for one movie in use.
+void applySavedExchanges(Movie& movie);

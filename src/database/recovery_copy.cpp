@@ -134,7 +134,6 @@ void restoreRecovery(MovieTable& table, const RecoveryCopy& copy) {
     }
     table.MovieCount = static_cast<qint16>(count);
     table.recountFormats();
-    table.DataChanged = 1;
 }
 
 QString recoveryPath() {

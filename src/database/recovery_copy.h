@@ -32,7 +32,7 @@ std::optional<RecoveryCopy> readRecoveryFile(const QString& path);
 // Written whole or not at all; false when it could not be.
 bool saveRecoveryFile(const QString& path, const QByteArray& image);
 // The table becomes the copy's collection: every slot the old one used beyond it cleared,
-// FormatCount counted anew, DataChanged 1.
+// FormatCount counted anew. DataChanged keeps its value.
 void restoreRecovery(MovieTable& table, const RecoveryCopy& copy);
 // recovery.json in the user's state folder.
 QString recoveryPath();

@@ -69,7 +69,6 @@ AddResult addMovie(MovieTable& t, const MovieEntry& e) {
         ++t.FormatCount[static_cast<std::size_t>(e.format)];
     }
     t.MovieRating[n] = e.rating;
-    t.DataChanged = 1;
     return AddResult::Added;
 }
 
@@ -96,7 +95,6 @@ ModifyResult modifyRecord(MovieTable& t, const QString& boxText, int slot, const
     }
     t.MovieFormat[slot] = e.format;
     t.MovieRating[slot] = e.rating;
-    t.DataChanged = 1;
     return ModifyResult::Written;
 }
 
@@ -119,7 +117,6 @@ void deleteMovie(MovieTable& t, int r) {
         t.copyRow(i + 1, i);
     }
     --t.MovieCount;
-    t.DataChanged = 1;
 }
 
 }  // namespace EditRules

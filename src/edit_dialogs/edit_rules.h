@@ -67,7 +67,7 @@ enum class ModifyResult { Written, Ignored };
 // number is at most MovieCount, else Ignored. The year is checked before anything is
 // written (a failure throws and leaves the table whole). Commas in the name become
 // underscores, an empty genre "_"; the format counters follow a changed code when the slot
-// is a movie. Sets DataChanged.
+// is a movie. The collection counts a Written one as an unsaved change.
 ModifyResult modifyRecord(MovieTable& table, const QString& boxText, int slot,
                           const MovieEntry& entry);
 
@@ -79,8 +79,8 @@ QString deleteQuestion(const QString& name);
 inline const QString kDeleteTitle = QStringLiteral("Confirm delete");
 
 // Deletes movie `number` (1 to MovieCount): its format counter loses one, the slot is
-// cleared, the later movies move down one slot, MovieCount loses one and DataChanged is
-// set. The top slot that falls out of use keeps what was there.
+// cleared, the later movies move down one slot and MovieCount loses one. The top slot that
+// falls out of use keeps what was there.
 void deleteMovie(MovieTable& table, int number);
 
 }  // namespace EditRules

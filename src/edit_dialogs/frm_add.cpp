@@ -1,5 +1,6 @@
 #include "edit_dialogs/frm_add.h"
 
+#include "collection/collection.h"
 #include "edit_dialogs/dialog_controls.h"
 #include "edit_dialogs/key_filter.h"
 #include "edit_dialogs/pick_lists.h"
@@ -77,11 +78,14 @@ void frmAdd::Form_Load() {
 }
 
 void frmAdd::cmdAdd_Click() {
-    MovieTable& table = owner_.table();
+    const MovieTable& table = owner_.collection().table();
     EditRules::AddResult result;
     try {
         const EditRules::MovieEntry values = entry(txtName, Combo1, Combo2);
-        owner_.recordChange(kAddStep, [&] { result = EditRules::addMovie(table, values); });
+        owner_.collection().edit(kAddStep, [&](MovieTable& t) {
+            result = EditRules::addMovie(t, values);
+            return result == EditRules::AddResult::Added;
+        });
     } catch (const RuntimeError& e) {
         owner_.showFailure(e.number(), e.description());
         return;

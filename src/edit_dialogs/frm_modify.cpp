@@ -1,5 +1,6 @@
 #include "edit_dialogs/frm_modify.h"
 
+#include "collection/collection.h"
 #include "edit_dialogs/dialog_controls.h"
 #include "edit_dialogs/key_filter.h"
 #include "edit_dialogs/pick_lists.h"
@@ -142,7 +143,8 @@ void frmModify::Text1_Change() {
     }
     resetControls();
     CurrentRecord = static_cast<qint16>(EditRules::recordSlot(number));
-    const EditRules::RecordView view = EditRules::recordView(owner_.table(), CurrentRecord);
+    const EditRules::RecordView view =
+        EditRules::recordView(owner_.collection().table(), CurrentRecord);
     txtNimitys->setText(view.name);
     setBoxText(cmbGenre, view.genre);
     setBoxText(Combo2, view.year);
@@ -159,8 +161,9 @@ void frmModify::cmdModify_Click() {
     EditRules::ModifyResult result;
     try {
         const EditRules::MovieEntry values = entry(txtNimitys, Combo2, Combo3);
-        owner_.recordChange(kModifyStep, [&] {
-            result = EditRules::modifyRecord(owner_.table(), Text1->text(), CurrentRecord, values);
+        owner_.collection().edit(kModifyStep, [&](MovieTable& t) {
+            result = EditRules::modifyRecord(t, Text1->text(), CurrentRecord, values);
+            return result == EditRules::ModifyResult::Written;
         });
     } catch (const RuntimeError& e) {
         owner_.showFailure(e.number(), e.description());
@@ -184,7 +187,7 @@ void frmModify::Timer1_Timer() {
 
 void frmModify::cmdDelete_Click() {
     MainWindowHost& owner = owner_;
-    MovieTable& table = owner.table();
+    const MovieTable& table = owner.collection().table();
     const int number = EditRules::boxNumber(Text1->text());
     if (!EditRules::canDelete(table, number)) {
         return;
@@ -209,8 +212,9 @@ void frmModify::cmdDelete_Click() {
 }
 
 void frmModify::deleteAsStep(MainWindowHost& owner, int number) {
-    owner.recordRemoval(kDeleteStep, {number},
-                        [number](MovieTable& table) { EditRules::deleteMovie(table, number); });
+    owner.collection().remove(
+        kDeleteStep, {number},
+        [number](MovieTable& table) { EditRules::deleteMovie(table, number); }, true);
 }
 
 void frmModify::cmdCancel_Click() {

@@ -407,9 +407,6 @@ int appendMovies(MovieTable& t, const QList<ImportedMovie>& movies) {
         t.MovieGenre[s] = m.genre;
         ++t.FormatCount[static_cast<std::size_t>(m.format)];
     }
-    if (added > 0) {
-        t.DataChanged = 1;
-    }
     return added;
 }
 

@@ -65,8 +65,8 @@ ImportPlan readImportFile(const QString& path);
 // How many of `count` movies fit into the table now.
 int fittingCount(const MovieTable& table, int count);
 
-// Appends the movies that fit after the last one, counts them in FormatCount and sets
-// DataChanged when any was added. Gives how many were added.
+// Appends the movies that fit after the last one and counts them in FormatCount. Gives how
+// many were added.
 int appendMovies(MovieTable& table, const QList<ImportedMovie>& movies);
 
 }  // namespace MovieCsv

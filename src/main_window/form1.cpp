@@ -1,8 +1,9 @@
 #include "main_window/form1.h"
 
 #include "about/frm_about.h"
-#include "main_window/exchange_commands.h"
-#include "main_window/msflexgrid.h"
+#include "collection/collection.h"
+#include "exchange_dialogs/exchange_commands.h"
+#include "grid/msflexgrid.h"
 #include "model/grid_data.h"
 #include "model/grid_layout.h"
 #include "model/medium.h"
@@ -48,8 +49,15 @@ int widestCaptionPx(const QFont& font) {
 }  // namespace
 
 Form1::Form1(Desktop& desktop, QWidget* parent)
-    : QMainWindow(parent), CommonDialog1(desktop), desktop_(desktop) {
+    : QMainWindow(parent),
+      CommonDialog1(desktop),
+      desktop_(desktop),
+      collection_(new Collection(this)) {
     setObjectName(QStringLiteral("Form1"));
+    collection_->setObjectName(QStringLiteral("collection"));
+    connect(collection_, &Collection::changed, this, &Form1::collectionChanged);
+    connect(collection_, &Collection::reset, this, &Form1::collectionReset);
+    connect(collection_, &Collection::written, this, &Form1::collectionFileUsed);
     setWindowTitle(kCaption);
     setWindowIcon(reelkeepIcon());
     QFont uiFont = font();
@@ -69,7 +77,7 @@ Form1::Form1(Desktop& desktop, QWidget* parent)
     buildFindBar();
     buildViewMenu();
     connectKeyCommands();
-    new ExchangeCommands(*this);
+    exchangeCommands = new ExchangeCommands(*this, mnuFile, mnuExitItem);
     connectDesktopOpen();
     connectUndoCommands();
     connectRecentFiles();
@@ -238,8 +246,8 @@ bool Form1::Form_Load() {
     MWheel1->sethWndCapture(MSFlexGrid1);
     MWheel1->EnableWheel();
 
-    table_.NameColBase = kNameColBase;
-    table_.WidthExtra = widthExtraFor(ScaleWidth());
+    collection_->table().NameColBase = kNameColBase;
+    collection_->table().WidthExtra = widthExtraFor(ScaleWidth());
     // The grid's start-up steps reach the view as one update.
     const GridBatch batch(grid());
     grid().setRows(2);
@@ -261,7 +269,7 @@ void Form1::loadDisplayOptions() {
     g.setRowHeight(1, kGridRowHeight);
     const OptionValues values = readOptionsFile();
     // The Name column is NameColBase until the window's first resize adds WidthExtra.
-    applyColumnWidths(g, table_, values, 0);
+    applyColumnWidths(g, collection_->table(), values, 0);
     options().setValues(values);
     writeHeaderRows(
         {kColNumber, kColName, kColYear, kColRegion, kColGenre, kColRating, kColComment});
@@ -279,7 +287,7 @@ void Form1::startUpFailure(int number) {
         shown[static_cast<std::size_t>(flag.option)] = 1;
     }
     options().setValues(shown);
-    applyColumnWidths(g, table_, shown, table_.WidthExtra);
+    applyColumnWidths(g, collection_->table(), shown, collection_->table().WidthExtra);
     if (g.Rows() < 2) {
         g.setRows(2);
     }
@@ -311,12 +319,12 @@ void Form1::writeHeaderRows(std::initializer_list<int> alignedColumns) {
 
 void Form1::TulostaLeffat() {
     ListingFlags flags;
-    if (table_.MovieCount > 0) {
+    if (collection_->table().MovieCount > 0) {
         flags = listingFlags(options().values());
     }
     refreshFindIndex();
     try {
-        writeCounters(listMovies(table_, grid(), flags));
+        writeCounters(listMovies(collection_->table(), grid(), flags));
     } catch (const RuntimeError& e) {
         showFailure(e.number(), e.description());
     }
@@ -382,8 +390,9 @@ void Form1::Form_Resize() {
         resize(width(), std::max(Twips::px(650) - frame, menuBar()->sizeHint().height() + 8));
     }
     if (MSFlexGrid1->Width() > 6000) {
-        table_.WidthExtra = widthExtraFor(w);
-        grid().setColWidth(kColName, std::max(0, table_.NameColBase + table_.WidthExtra));
+        collection_->table().WidthExtra = widthExtraFor(w);
+        grid().setColWidth(kColName, std::max(0, collection_->table().NameColBase +
+                                                     collection_->table().WidthExtra));
     }
     if (h > 100) {
         MSFlexGrid1->setHeight(h - 20);

@@ -3,8 +3,6 @@
 #include "model/grid_layout.h"
 #include "model/listing.h"
 #include "model/movie_filter.h"
-#include "model/movie_table.h"
-#include "model/undo_history.h"
 #include "platform/common_dialog.h"
 #include "platform/desktop.h"
 #include "platform/file_memory.h"
@@ -15,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+class Collection;
+class ExchangeCommands;
 class FindBar;
 class GridData;
 class MSFlexGrid;
@@ -31,12 +31,17 @@ class frmOptions;
 class frmStatistics;
 
 // The main window: the movie grid on the left, the buttons and per-format counters on the
-// right, the menu bar above. It owns the movie table and the dialogs.
+// right, the menu bar above. It owns the controls and the dialogs; the movies, their
+// history and their file belong to the Collection it shows, and each handler is a call into
+// the collection followed by the listing.
 //
-// The handlers of the commands live in several files: this one's .cpp has start-up, the
-// listing and the layout; form1_files.cpp Open and Save As; form1_html.cpp Save as HTML;
+// The handlers live in several files: form1.cpp start-up, the listing, the layout and the
+// About boxes; form1_files.cpp Open, Save and Save As; form1_html.cpp Save as HTML;
 // form1_commands.cpp New, Remove, Exit, closing and the sorts; form1_edit.cpp the Add and
-// Modify dialogs and the grid's mouse actions; form1_view.cpp the statistics window.
+// Modify dialogs and the grid's mouse actions; form1_keys.cpp the keyboard and the column
+// headers; form1_find.cpp the find bar; form1_undo.cpp Undo and Redo; form1_recent.cpp Open
+// Recent and the folder of each file dialog; form1_desktop.cpp files dropped on the window;
+// form1_view.cpp the statistics window.
 class Form1 : public QMainWindow, public MainWindowHost {
     Q_OBJECT
 public:
@@ -59,7 +64,7 @@ public:
 
     QWidget& hostWindow() override { return *this; }
     Desktop& desktop() override { return desktop_; }
-    MovieTable& table() override { return table_; }
+    Collection& collection() override { return *collection_; }
     GridData& grid() override;
 
     // The holder of the display options; the first touch creates it, hidden.
@@ -79,12 +84,9 @@ public:
     // box with an OK button and no title of its own; error 75 passes silently.
     void showFailure(int number, const QString& description) override;
 
-    // The save dialog that Save As and Save as HTML share: CancelError on, the title, the
-    // starting file name and the filter set, then the question before replacing an
-    // existing file. Gives the chosen name; Cancelled or Declined when there is none.
-    enum class SaveChoice { Chosen, Cancelled, Declined };
+    CommonDialog& commonDialog() override { return CommonDialog1; }
     SaveChoice chooseSaveFile(const QString& title, const QString& startName, const QString& filter,
-                              QString& name);
+                              QString& name) override;
     // A failed save is always reported, error 75 included: silence after a failed save would
     // be a failure reported as success. The box is showFailure's.
     void reportSaveFailure(const QString& description) override;
@@ -96,11 +98,16 @@ public:
     // Commands that reorder or replace the table call this, so an open Modify Record
     // dialog shows the movie now at the number in its box.
     void tableReordered();
+    // After an undo, a redo or a change from outside the window's commands: the grid's rows
+    // laid out anew for the table, the listing, and the Modify dialog shown the movie at its
+    // number.
+    void listChangedTable() override;
 
     // The dialogs, created on first use.
     frmAdd& addForm();
     frmModify& modifyForm();
     bool modifyFormCreated() const { return !modify_.isNull(); }
+    frmStatistics* statisticsForm() const;
 
     // Controls, by their design names.
     MSFlexGrid* MSFlexGrid1;
@@ -156,6 +163,20 @@ public:
     qint16 QuitAfterSave = 0;
     qint16 RemoveFormat = 0;
 
+    // Controls beyond the designed window, made by the files that use them.
+    QAction* saveAction = nullptr;
+    QMenu* recentMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
+    QAction* findAction = nullptr;
+    // Made by the first Edit > Find and hidden until then and after Escape, so the designed
+    // window stays as it is.
+    FindBar* findBar = nullptr;
+    QMenu* viewMenu = nullptr;
+    QAction* statisticsAction = nullptr;
+    ExchangeCommands* exchangeCommands = nullptr;
+
     // form1.cpp
     void Form_Resize();
     void mnuAbout_Click();
@@ -167,31 +188,22 @@ public:
     // Open after its dialog: reads the file and replaces the collection, with Open's errors.
     // The command line, a dropped file and Open Recent open collections through it too.
     void openCollectionFile(const QString& path);
-
-    // form1_recent.cpp: File > Open Recent and the folder each file dialog starts in.
-    QMenu* mnuRecentMenu = nullptr;
-    // Remembers the recent files and the last folder in this INI file from now on; until
-    // it is called they are remembered for the run only.
-    void rememberFilesIn(const QString& settingsPath);
-    const FileMemory& fileMemory() const { return *fileMemory_; }
-    // A collection was opened from or written to `path`: it is the current file, and the
-    // first of the recent ones.
-    void collectionFileUsed(const QString& path);
-    void openRecent(const QString& path);
     void mnuSaveItem_Click();
-    // File > Save, before Save As...: the current file, without a dialog.
-    QAction* mnuSaveFileItem = nullptr;
-    void mnuSaveFileItem_Click();
+    // File > Save: the current file, without a dialog; with none, Save As.
+    void save();
     // How a Save As ended, for the commands that run it on the way out.
     enum class SaveOutcome { Written, Cancelled, Declined, Failed, NothingToSave };
     // Save As itself; mnuSaveItem_Click() runs it. When QuitAfterSave is 1 and the file was
     // written, endProgram() has been called before it returns.
     SaveOutcome saveAs();
-    // After the collection was written to `path`: DataChanged 0, the current file.
-    void collectionWritten(const QString& path);
-    // The .kvr file last opened or saved; empty at start, after New and once an undo or
-    // redo passes an Open or a New, so Save never writes one collection over another's file.
-    const QString& currentFile() const { return currentFile_; }
+
+    // form1_recent.cpp: File > Open Recent and the folder each file dialog starts in.
+    // Remembers the recent files and the last folder in this INI file from now on; until
+    // it is called they are remembered for the run only.
+    void rememberFilesIn(const QString& settingsPath);
+    const FileMemory& fileMemory() const { return *fileMemory_; }
+    void openRecent(const QString& path);
+
     // form1_html.cpp
     void mnuSaveAsHTML_Click();
 
@@ -224,55 +236,28 @@ public:
     void MsFlexGrid1_DblClick();
     void MSFlexGrid1_MouseDown(int Button, int Shift, float X, float Y);
 
-    // form1_find.cpp: find as you type. The bar sits under the grid; it is made by the
-    // first Edit > Find and hidden until then and after Escape, so the designed window
-    // stays as it is.
-    FindBar* findBar = nullptr;
-    QAction* mnuFindItem = nullptr;
-    void mnuFindItem_Click();
+    // form1_find.cpp: find as you type in a bar under the grid.
+    void find();
     void closeFindBar();
     // The numbers of the movies the grid shows, ascending: every movie unless the find bar
     // narrows the grid.
-    std::vector<int> shownMovies() const;
+    std::vector<int> shownMovies() const override;
 
     // form1_view.cpp: the View menu and its statistics window.
-    QMenu* mnuView = nullptr;
-    QAction* mnuStatistics = nullptr;
-    void mnuStatistics_Click();
-    frmStatistics* statisticsForm() const;
+    void showStatistics();
 
-    // form1_undo.cpp: Undo and Redo at the top of the Edit menu, and the history of the
-    // changes to the table that they walk.
-    QAction* mnuUndoItem = nullptr;
-    QAction* mnuRedoItem = nullptr;
-    void mnuUndoItem_Click();
-    void mnuRedoItem_Click();
-    // Runs `change` on the table as one undoable step named `stepName` ("Import",
-    // "Restore"), then lists. The history stores what the change altered.
-    void runUndoable(const QString& stepName, const std::function<void()>& change);
-    void recordChange(const QString& stepName, const std::function<void()>& change) override;
-    void recordRemoval(const QString& stepName, const std::vector<int>& removed,
-                       const std::function<void(MovieTable&)>& apply) override;
-    UndoHistory& history() { return history_; }
-    // The steps that put another collection in place of the open one.
-    static inline const QString kOpenStep = QStringLiteral("Open");
-    static inline const QString kNewStep = QStringLiteral("New");
-    // The Undo and Redo items named after the steps they would take.
-    void updateUndoItems();
+    // form1_undo.cpp: Undo and Redo at the top of the Edit menu.
+    void undo();
+    void redo();
 
-Q_SIGNALS:
-    // Sent after every listing, that is after every change to the table has been shown:
-    // what follows the collection (statistics, the recovery copy) listens here.
-    void listed();
-    // Sent once the collection is written to its file (it is no longer unsaved), which
-    // needs no listing.
-    void written();
-
-public:
     // form1_keys.cpp: the keyboard and the column headers.
     void MSFlexGrid1_KeyEnter();
     void MSFlexGrid1_KeyDelete();
     void MSFlexGrid1_HeaderClick(int col);
+
+Q_SIGNALS:
+    // Sent after every listing, that is after every change to the table has been shown.
+    void listed();
 
 protected:
     // form1_commands.cpp: closing the window (Unload, then Terminate).
@@ -298,20 +283,23 @@ private:
     void refreshFindIndex();
     void connectKeyCommands();
     void buildViewMenu();
-    // form1_desktop.cpp: a collection file dropped on the window opens as Open opens it.
     void connectDesktopOpen();
     void connectRecentFiles();
     void fillRecentMenu();
     void updateRecentMenu();
-
     void connectUndoCommands();
-    // After an undo, a redo or a step run from outside: the grid's rows laid out anew for
-    // the table, the listing, and the Modify dialog shown the movie at its number.
-    void listChangedTable();
-    void forgetFileAcross(const QString& stepName);
+    void updateUndoItems();
+    // What follows every change of the collection: the Undo and Redo items, and the Modify
+    // dialog unless the change is its own Modify.
+    void collectionChanged(const QString& step);
+    // Another collection is in place: the grid laid out for it as Open lays it out, listed,
+    // and shown from its top.
+    void collectionReset();
+    // The collection was opened from or written to `path`: the first of the recent files.
+    void collectionFileUsed(const QString& path);
 
     Desktop& desktop_;
-    MovieTable table_;
+    Collection* collection_;
     QWidget* client_;
     QPointer<frmOptions> options_;
     QPointer<frmAdd> add_;
@@ -324,7 +312,5 @@ private:
     int wheelRemainder_ = 0;
     MovieFilter filter_;
     bool filterIndexed_ = false;
-    UndoHistory history_;
-    QString currentFile_;
     std::unique_ptr<FileMemory> fileMemory_ = std::make_unique<FileMemory>();
 };

@@ -1,7 +1,6 @@
 #include "main_window/form1.h"
 
-#include "main_window/msflexgrid.h"
-#include "model/collection_commands.h"
+#include "collection/collection.h"
 #include "model/grid_data.h"
 #include "model/medium.h"
 #include "model/sorting.h"
@@ -11,7 +10,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QPushButton>
-#include <numeric>
 
 namespace {
 
@@ -25,12 +23,6 @@ void listReordered(Form1& form) {
     form.tableReordered();
 }
 
-// The step of a Remove item: "Remove all VHSs" is undone as "Remove VHSs".
-QString removeStepName(qint16 code) {
-    return QString::fromLatin1(mediumOf(code).removeCaption)
-        .replace(QLatin1String("Remove all "), QLatin1String("Remove "));
-}
-
 // What each item of the Remove menu does: choose the code, then RemoveAll.
 void removeFormat(Form1& form, qint16 code) {
     form.RemoveFormat = code;
@@ -38,9 +30,7 @@ void removeFormat(Form1& form, qint16 code) {
 }
 
 void sortAndList(Form1& form, SortKey key, const QString& stepName) {
-    MovieTable& table = form.table();
-    form.history().recordReorder(table, stepName, [&table, key] { return sortMovies(table, key); });
-    form.updateUndoItems();
+    form.collection().sort(key, stepName);
     listReordered(form);
 }
 
@@ -67,27 +57,14 @@ void Form1::connectCollectionCommands() {
     connect(cmdSortByGenre, &QPushButton::clicked, this, &Form1::cmdSortByGenre_Click);
 }
 
+// The collection tells the window of the empty table (collectionReset).
 void Form1::mnuNewItem_Click() {
-    std::vector<int> all(static_cast<std::size_t>(std::max<int>(table_.MovieCount, 0)));
-    std::iota(all.begin(), all.end(), 1);
-    recordRemoval(kNewStep, all, newCollection);
-    currentFile_.clear();
-    grid().setRows(1);
-    listReordered(*this);
-    MSFlexGrid1->scrollToTop();
+    collection_->clear();
 }
 
 void Form1::RemoveAll() {
-    const qint16 code = RemoveFormat;
-    std::vector<int> removed;
-    for (int i = 1; i <= table_.MovieCount; ++i) {
-        if (table_.MovieFormat[i] == code) {
-            removed.push_back(i);
-        }
-    }
-    recordRemoval(removeStepName(code), removed,
-                  [code](MovieTable& table) { removeAllOfFormat(table, code); });
-    grid().setRows(table_.MovieCount + 1);
+    collection_->removeFormat(RemoveFormat);
+    grid().setRows(collection_->movieCount() + 1);
     listReordered(*this);
 }
 
@@ -123,7 +100,7 @@ void Form1::cmdExitBtn_Click() {
     if (ending_) {
         return;
     }
-    if (table_.DataChanged == 1) {
+    if (collection_->unsaved()) {
         const Desktop::Answer answer = askToSave();
         if (answer == Desktop::Answer::Cancel) {
             return;
@@ -181,7 +158,7 @@ void Form1::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (table_.DataChanged == 1) {
+    if (collection_->unsaved()) {
         const Desktop::Answer answer = askToSave();
         if (answer == Desktop::Answer::Cancel) {
             event->ignore();

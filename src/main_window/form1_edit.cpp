@@ -1,9 +1,10 @@
 #include "main_window/form1.h"
 
+#include "collection/collection.h"
 #include "edit_dialogs/frm_add.h"
 #include "edit_dialogs/frm_modify.h"
 #include "edit_dialogs/title_search.h"
-#include "main_window/msflexgrid.h"
+#include "grid/msflexgrid.h"
 #include "model/grid_data.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
@@ -90,6 +91,6 @@ void Form1::MSFlexGrid1_MouseDown(int Button, int Shift, float X, float Y) {
     }
     grid().setRow(row);
     if (row > 0 && row <= MovieTable::kCapacity) {
-        desktop_.openUrl(TitleSearch::searchUrl(table_.MovieName[row]));
+        desktop_.openUrl(TitleSearch::searchUrl(collection_->table().MovieName[row]));
     }
 }

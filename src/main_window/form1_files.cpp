@@ -1,18 +1,13 @@
 #include "main_window/form1.h"
 
-#include "database/check_file.h"
-#include "database/database_reader.h"
-#include "database/database_writer.h"
-#include "database/open_collection.h"
-#include "main_window/msflexgrid.h"
-#include "model/grid_data.h"
+#include "collection/collection.h"
+#include "grid/msflexgrid.h"
 #include "model/grid_layout.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
 
 #include <QAction>
 #include <QMenu>
-#include <algorithm>
 
 namespace {
 
@@ -37,22 +32,19 @@ bool askYesNo(Desktop& desktop, const QString& text) {
 // about characters the format cannot hold before the file is kept, and the failure report.
 SaveOutcome writeCollection(Form1& form, const QString& name) {
     try {
-        if (!saveDatabaseFile(name, form.table(),
-                              [&form] { return askYesNo(form.desktop(), kLossy); })) {
+        if (!form.collection().write(name, [&form] { return askYesNo(form.desktop(), kLossy); })) {
             return SaveOutcome::Declined;
         }
     } catch (const RuntimeError& e) {
         form.reportSaveFailure(e.description());
         return SaveOutcome::Failed;
     }
-    form.collectionWritten(name);
     return SaveOutcome::Written;
 }
 
 // Save As up to its outcome; ending the program is left to the caller.
 SaveOutcome saveAsSteps(Form1& form) {
-    MovieTable& table = form.table();
-    if (table.MovieCount == 0) {
+    if (form.collection().movieCount() == 0) {
         return SaveOutcome::NothingToSave;
     }
     QString name;
@@ -72,11 +64,11 @@ SaveOutcome saveAsSteps(Form1& form) {
 void Form1::connectFileCommands() {
     connect(mnuOpenItem, &QAction::triggered, this, &Form1::mnuOpenItem_Click);
     connect(mnuSaveItem, &QAction::triggered, this, &Form1::mnuSaveItem_Click);
-    mnuSaveFileItem = new QAction(kSave, mnuFile);
-    mnuSaveFileItem->setObjectName(QStringLiteral("mnuSaveFileItem"));
-    mnuSaveFileItem->setShortcut(QKeySequence::Save);
-    mnuFile->insertAction(mnuSaveItem, mnuSaveFileItem);
-    connect(mnuSaveFileItem, &QAction::triggered, this, &Form1::mnuSaveFileItem_Click);
+    saveAction = new QAction(kSave, mnuFile);
+    saveAction->setObjectName(QStringLiteral("saveAction"));
+    saveAction->setShortcut(QKeySequence::Save);
+    mnuFile->insertAction(mnuSaveItem, saveAction);
+    connect(saveAction, &QAction::triggered, this, &Form1::save);
 }
 
 // Open reads the chosen file whole into a new collection and replaces the open one only
@@ -96,54 +88,38 @@ void Form1::mnuOpenItem_Click() {
     openCollectionFile(CommonDialog1.FileName);
 }
 
+// The collection tells the window of the new table (collectionReset).
 void Form1::openCollectionFile(const QString& path) {
-    OpenedCollection opened;
     try {
-        opened = readDatabaseFile(path);
+        if (!collection_->open(path)) {
+            desktop_.message(kNotValid, Desktop::Buttons::Ok, Desktop::Icon::None);
+            return;
+        }
     } catch (const RuntimeError& e) {
         showFailure(e.number(), e.description());
         return;
     }
-    if (!opened.valid) {
-        desktop_.message(kNotValid, Desktop::Buttons::Ok, Desktop::Icon::None);
-        return;
-    }
-    const int last = std::max<int>(
-        table_.MovieCount,
-        static_cast<int>(std::min<std::size_t>(opened.movies.size(), MovieTable::kCapacity)));
-    history_.recordSlots(table_, kOpenStep, 1, last,
-                         [this, &opened] { replaceTable(table_, std::move(opened)); });
-    updateUndoItems();
-    currentFile_ = path;
-    formatOpenedRows(grid(), table_.MovieCount);
-    tableReordered();
-    grid().setRows(table_.MovieCount + 1);
-    TulostaLeffat();
-    // Another collection is read from its top.
-    MSFlexGrid1->scrollToTop();
     collectionFileUsed(path);
-}
-
-// The texts become what the file holds, and the history notes the saved point.
-void Form1::collectionWritten(const QString& path) {
-    table_.DataChanged = 0;
-    history_.saved(table_, [this] { applySavedExchanges(table_); });
-    updateUndoItems();
-    collectionFileUsed(path);
-    Q_EMIT written();
 }
 
 // Save writes the current file as Save As would write it, with no dialog and no question
 // about replacing it; with no current file it is Save As. An empty table is not written.
-void Form1::mnuSaveFileItem_Click() {
-    if (currentFile_.isEmpty()) {
+void Form1::save() {
+    if (collection_->currentFile().isEmpty()) {
         mnuSaveItem_Click();
         return;
     }
-    if (table_.MovieCount == 0) {
+    if (collection_->movieCount() == 0) {
         return;
     }
-    writeCollection(*this, currentFile_);
+    writeCollection(*this, collection_->currentFile());
+}
+
+void Form1::collectionReset() {
+    formatOpenedRows(grid(), collection_->movieCount());
+    TulostaLeffat();
+    // Another collection is read from its top.
+    MSFlexGrid1->scrollToTop();
 }
 
 void Form1::mnuSaveItem_Click() {

@@ -1,6 +1,9 @@
-#include "main_window/find_bar.h"
 #include "main_window/form1.h"
-#include "main_window/msflexgrid.h"
+
+#include "collection/collection.h"
+#include "grid/find_bar.h"
+#include "grid/msflexgrid.h"
+#include "model/collection_commands.h"
 #include "model/grid_data.h"
 
 #include <QAction>
@@ -13,28 +16,18 @@ namespace {
 const QString kEditMenu = QStringLiteral("&Edit");
 const QString kFind = QStringLiteral("&Find");
 
-// The Edit menu after File: the one that is there, or a new one.
-QMenu* editMenu(QMainWindow& window, QAction* after) {
-    if (auto* menu = window.menuBar()->findChild<QMenu*>(QStringLiteral("mnuEdit"))) {
-        return menu;
-    }
-    auto* menu = new QMenu(kEditMenu, window.menuBar());
-    menu->setObjectName(QStringLiteral("mnuEdit"));
-    window.menuBar()->insertMenu(after, menu);
-    return menu;
-}
-
 }  // namespace
 
+// The Edit menu goes after File, that is just before Options; Undo and Redo join it above
+// Find.
 void Form1::buildFindBar() {
-    QMenu* edit = editMenu(*this, mnuOptions);
-    if (!edit->isEmpty()) {
-        edit->addSeparator();
-    }
-    mnuFindItem = edit->addAction(kFind);
-    mnuFindItem->setObjectName(QStringLiteral("mnuFindItem"));
-    mnuFindItem->setShortcut(QKeySequence::Find);
-    connect(mnuFindItem, &QAction::triggered, this, &Form1::mnuFindItem_Click);
+    editMenu = new QMenu(kEditMenu, menuBar());
+    editMenu->setObjectName(QStringLiteral("editMenu"));
+    menuBar()->insertMenu(mnuOptions, editMenu);
+    findAction = editMenu->addAction(kFind);
+    findAction->setObjectName(QStringLiteral("findAction"));
+    findAction->setShortcut(QKeySequence::Find);
+    connect(findAction, &QAction::triggered, this, &Form1::find);
 
     // The client area and, once Find is first asked for, the bar under it; with the bar
     // hidden the client area is all. The bar is made then, not here, to keep it out of
@@ -58,7 +51,7 @@ void Form1::makeFindBar() {
     connect(findBar, &FindBar::gridRequested, this, [this] { MSFlexGrid1->setFocus(); });
 }
 
-void Form1::mnuFindItem_Click() {
+void Form1::find() {
     if (findBar == nullptr) {
         makeFindBar();
     }
@@ -69,17 +62,17 @@ void Form1::mnuFindItem_Click() {
         if (!isMaximized() && !isFullScreen()) {
             resize(width(), height() + grow);
         }
-        findBar->setCount(table_.MovieCount, table_.MovieCount);
+        findBar->setCount(collection_->movieCount(), collection_->movieCount());
     }
-    findBar->txtFind->setFocus();
-    findBar->txtFind->selectAll();
+    findBar->findEdit->setFocus();
+    findBar->findEdit->selectAll();
 }
 
 void Form1::closeFindBar() {
     if (findBar == nullptr || findBar->isHidden()) {
         return;
     }
-    findBar->txtFind->clear();
+    findBar->findEdit->clear();
     const int shrink = findBar->height();
     findBar->hide();
     if (!isMaximized() && !isFullScreen()) {
@@ -91,7 +84,7 @@ void Form1::closeFindBar() {
 
 void Form1::findTextChanged(const QString& text) {
     if (!filterIndexed_) {
-        filter_.index(table_);
+        filter_.index(collection_->table());
         filterIndexed_ = true;
     }
     filter_.setText(text);
@@ -108,7 +101,7 @@ void Form1::findTextChanged(const QString& text) {
         grid().setRow(shown.front());
     }
     MSFlexGrid1->scrollTo(MSFlexGrid1->currentIndex());
-    findBar->setCount(static_cast<int>(shown.size()), table_.MovieCount);
+    findBar->setCount(static_cast<int>(shown.size()), collection_->movieCount());
 }
 
 // Every listing follows a change of the table: the find bar matches against the new one.
@@ -117,18 +110,11 @@ void Form1::refreshFindIndex() {
     if (!filter_.active()) {
         return;
     }
-    filter_.index(table_);
+    filter_.index(collection_->table());
     filterIndexed_ = true;
-    findBar->setCount(static_cast<int>(filter_.shown().size()), table_.MovieCount);
+    findBar->setCount(static_cast<int>(filter_.shown().size()), collection_->movieCount());
 }
 
 std::vector<int> Form1::shownMovies() const {
-    if (filter_.active()) {
-        return filter_.shown();
-    }
-    std::vector<int> all(static_cast<std::size_t>(std::max<int>(table_.MovieCount, 0)));
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        all[i] = static_cast<int>(i + 1);
-    }
-    return all;
+    return filter_.active() ? filter_.shown() : movieNumbers(collection_->movieCount());
 }

@@ -1,5 +1,6 @@
 #include "main_window/form1.h"
 
+#include "collection/collection.h"
 #include "html_export/html_page.h"
 #include "options/frm_options.h"
 #include "platform/desktop.h"
@@ -20,7 +21,7 @@ void Form1::connectHtmlCommands() {
 }
 
 void Form1::mnuSaveAsHTML_Click() {
-    if (table_.MovieCount == 0) {
+    if (collection_->movieCount() == 0) {
         return;
     }
     QString name;
@@ -30,7 +31,7 @@ void Form1::mnuSaveAsHTML_Click() {
     // The options are read now, after the modal questions, as the command's moment.
     const HtmlOptions options = htmlOptions(this->options().values());
     try {
-        saveHtmlPage(name, table_, options);
+        saveHtmlPage(name, collection_->table(), options);
     } catch (const RuntimeError& e) {
         reportSaveFailure(e.description());
     }

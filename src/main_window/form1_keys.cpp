@@ -1,8 +1,10 @@
-#include "edit_dialogs/edit_rules.h"
 #include "main_window/form1.h"
 
+#include "collection/collection.h"
+#include "edit_dialogs/edit_rules.h"
+
 #include "edit_dialogs/frm_modify.h"
-#include "main_window/msflexgrid.h"
+#include "grid/msflexgrid.h"
 #include "model/grid_data.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
@@ -56,19 +58,20 @@ void Form1::MSFlexGrid1_KeyEnter() {
 // The Delete key asks Modify Record's delete question for the current movie and, on Yes,
 // deletes it as that dialog does.
 void Form1::MSFlexGrid1_KeyDelete() {
+    const MovieTable& table = collection_->table();
     const int number = grid().Row();
-    if (!EditRules::canDelete(table_, number)) {
+    if (!EditRules::canDelete(table, number)) {
         return;
     }
     const Desktop::Answer answer = desktop_.message(
-        EditRules::deleteQuestion(table_.MovieName[number]), Desktop::Buttons::YesNo,
+        EditRules::deleteQuestion(table.MovieName[number]), Desktop::Buttons::YesNo,
         Desktop::Icon::Exclamation, EditRules::kDeleteTitle);
-    if (answer != Desktop::Answer::Yes || !EditRules::canDelete(table_, number)) {
+    if (answer != Desktop::Answer::Yes || !EditRules::canDelete(table, number)) {
         return;
     }
     frmModify::deleteAsStep(*this, number);
     try {
-        grid().setRows(table_.MovieCount + 1);
+        grid().setRows(table.MovieCount + 1);
     } catch (const RuntimeError& e) {
         showFailure(e.number(), e.description());
     }

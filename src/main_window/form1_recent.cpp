@@ -1,5 +1,6 @@
 #include "main_window/form1.h"
 
+#include "collection/collection.h"
 #include "platform/desktop.h"
 
 #include <QAction>
@@ -26,16 +27,16 @@ QString itemCaption(int number, const QString& path) {
 }  // namespace
 
 void Form1::connectRecentFiles() {
-    mnuRecentMenu = new QMenu(kRecentCaption, this);
-    mnuRecentMenu->setObjectName(QStringLiteral("mnuRecentMenu"));
+    recentMenu = new QMenu(kRecentCaption, this);
+    recentMenu->setObjectName(QStringLiteral("recentMenu"));
     const QList<QAction*> items = mnuFile->actions();
     const qsizetype open = items.indexOf(mnuOpenItem);
     QAction* before = open + 1 < items.size() ? items[open + 1] : nullptr;
-    mnuFile->insertMenu(before, mnuRecentMenu)->setObjectName(QStringLiteral("mnuRecent"));
-    connect(mnuRecentMenu, &QMenu::aboutToShow, this, &Form1::fillRecentMenu);
+    mnuFile->insertMenu(before, recentMenu)->setObjectName(QStringLiteral("recentAction"));
+    connect(recentMenu, &QMenu::aboutToShow, this, &Form1::fillRecentMenu);
     // The desktop may outlive the window.
     desktop_.startFolder = [form = QPointer<Form1>(this)] {
-        return form ? form->fileMemory_->startFolder(form->currentFile_) : QString();
+        return form ? form->fileMemory_->startFolder(form->collection_->currentFile()) : QString();
     };
     desktop_.fileChosen = [form = QPointer<Form1>(this)](const QString& path) {
         if (form) {
@@ -51,21 +52,20 @@ void Form1::rememberFilesIn(const QString& settingsPath) {
 }
 
 void Form1::collectionFileUsed(const QString& path) {
-    currentFile_ = path;
     fileMemory_->addRecent(path);
     updateRecentMenu();
 }
 
 void Form1::updateRecentMenu() {
-    mnuRecentMenu->menuAction()->setEnabled(!fileMemory_->recentFiles().isEmpty());
+    recentMenu->menuAction()->setEnabled(!fileMemory_->recentFiles().isEmpty());
 }
 
 void Form1::fillRecentMenu() {
-    mnuRecentMenu->clear();
+    recentMenu->clear();
     int number = 0;
     for (const QString& path : fileMemory_->recentFiles()) {
-        QAction* item = mnuRecentMenu->addAction(itemCaption(++number, path));
-        item->setObjectName(QStringLiteral("mnuRecent%1").arg(number));
+        QAction* item = recentMenu->addAction(itemCaption(++number, path));
+        item->setObjectName(QStringLiteral("recentFile%1").arg(number));
         connect(item, &QAction::triggered, this, [this, path] { openRecent(path); });
     }
 }

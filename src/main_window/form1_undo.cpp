@@ -1,7 +1,7 @@
 #include "main_window/form1.h"
 
+#include "collection/collection.h"
 #include "edit_dialogs/frm_modify.h"
-#include "main_window/msflexgrid.h"
 #include "model/grid_data.h"
 #include "model/grid_layout.h"
 #include "platform/runtime_error.h"
@@ -19,73 +19,71 @@ const QString kRedo = QStringLiteral("&Redo");
 }  // namespace
 
 void Form1::connectUndoCommands() {
-    auto* edit = menuBar()->findChild<QMenu*>(QStringLiteral("mnuEdit"));
-    QAction* first = edit->actions().isEmpty() ? nullptr : edit->actions().constFirst();
-    mnuUndoItem = new QAction(kUndo, edit);
-    mnuUndoItem->setObjectName(QStringLiteral("mnuUndoItem"));
-    mnuUndoItem->setShortcut(QKeySequence::Undo);
-    mnuRedoItem = new QAction(kRedo, edit);
-    mnuRedoItem->setObjectName(QStringLiteral("mnuRedoItem"));
+    QAction* first = editMenu->actions().isEmpty() ? nullptr : editMenu->actions().constFirst();
+    undoAction = new QAction(kUndo, editMenu);
+    undoAction->setObjectName(QStringLiteral("undoAction"));
+    undoAction->setShortcut(QKeySequence::Undo);
+    redoAction = new QAction(kRedo, editMenu);
+    redoAction->setObjectName(QStringLiteral("redoAction"));
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y))) {
         redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
     }
-    mnuRedoItem->setShortcuts(redoKeys);
-    edit->insertAction(first, mnuUndoItem);
-    edit->insertAction(first, mnuRedoItem);
+    redoAction->setShortcuts(redoKeys);
+    editMenu->insertAction(first, undoAction);
+    editMenu->insertAction(first, redoAction);
     if (first != nullptr) {
-        edit->insertSeparator(first);
+        editMenu->insertSeparator(first);
     }
-    connect(mnuUndoItem, &QAction::triggered, this, &Form1::mnuUndoItem_Click);
-    connect(mnuRedoItem, &QAction::triggered, this, &Form1::mnuRedoItem_Click);
+    connect(undoAction, &QAction::triggered, this, &Form1::undo);
+    connect(redoAction, &QAction::triggered, this, &Form1::redo);
     updateUndoItems();
 }
 
 void Form1::updateUndoItems() {
-    const bool undo = history_.canUndo();
-    const bool redo = history_.canRedo();
-    mnuUndoItem->setEnabled(undo);
-    mnuUndoItem->setText(undo ? kUndo + QLatin1Char(' ') + history_.undoName() : kUndo);
-    mnuRedoItem->setEnabled(redo);
-    mnuRedoItem->setText(redo ? kRedo + QLatin1Char(' ') + history_.redoName() : kRedo);
+    const UndoHistory& history = collection_->history();
+    const bool canUndo = history.canUndo();
+    const bool canRedo = history.canRedo();
+    undoAction->setEnabled(canUndo);
+    undoAction->setText(canUndo ? kUndo + QLatin1Char(' ') + history.undoName() : kUndo);
+    redoAction->setEnabled(canRedo);
+    redoAction->setText(canRedo ? kRedo + QLatin1Char(' ') + history.redoName() : kRedo);
 }
 
-// Past an Open or a New the collection is no longer the one of the current file.
-void Form1::forgetFileAcross(const QString& stepName) {
-    if (stepName == kOpenStep || stepName == kNewStep) {
-        currentFile_.clear();
+void Form1::collectionChanged(const QString& step) {
+    updateUndoItems();
+    if (step != frmModify::kModifyStep) {
+        tableReordered();
     }
 }
 
-void Form1::mnuUndoItem_Click() {
-    if (ending_ || !history_.canUndo()) {
+void Form1::undo() {
+    if (ending_ || !collection_->history().canUndo()) {
         return;
     }
-    forgetFileAcross(history_.undoName());
-    history_.undo(table_);
+    collection_->undo();
     listChangedTable();
 }
 
-void Form1::mnuRedoItem_Click() {
-    if (ending_ || !history_.canRedo()) {
+void Form1::redo() {
+    if (ending_ || !collection_->history().canRedo()) {
         return;
     }
-    forgetFileAcross(history_.redoName());
-    history_.redo(table_);
+    collection_->redo();
     listChangedTable();
 }
 
 // Rows that come back are laid out as Add lays out a new one; the current cell stays.
 void Form1::listChangedTable() {
-    updateUndoItems();
     GridData& g = grid();
+    const int count = collection_->movieCount();
     try {
         const int rows = g.Rows();
         const int row = g.Row();
         const int col = g.Col();
         const GridBatch batch(g);
-        g.setRows(table_.MovieCount + 1);
-        for (int r = rows; r <= table_.MovieCount; ++r) {
+        g.setRows(count + 1);
+        for (int r = rows; r <= count; ++r) {
             formatMovieRow(g, r);
         }
         g.setRow(std::min(row, g.Rows() - 1));
@@ -95,25 +93,4 @@ void Form1::listChangedTable() {
     }
     TulostaLeffat();
     tableReordered();
-}
-
-// An open Modify Record dialog then shows the movie now at its number, unless the change is
-// its own Modify.
-void Form1::recordChange(const QString& stepName, const std::function<void()>& change) {
-    history_.record(table_, stepName, change);
-    updateUndoItems();
-    if (stepName != frmModify::kModifyStep) {
-        tableReordered();
-    }
-}
-
-void Form1::recordRemoval(const QString& stepName, const std::vector<int>& removed,
-                          const std::function<void(MovieTable&)>& apply) {
-    history_.recordRemoval(table_, stepName, removed, apply);
-    updateUndoItems();
-}
-
-void Form1::runUndoable(const QString& stepName, const std::function<void()>& change) {
-    recordChange(stepName, change);
-    listChangedTable();
 }

@@ -13,18 +13,17 @@ const QString kStatistics = QStringLiteral("&Statistics");
 
 // The View menu goes after Edit, that is just before Options.
 void Form1::buildViewMenu() {
-    mnuView = new QMenu(kViewMenu, menuBar());
-    mnuView->setObjectName(QStringLiteral("mnuView"));
-    menuBar()->insertMenu(mnuOptions, mnuView);
-    mnuStatistics = mnuView->addAction(kStatistics);
-    mnuStatistics->setObjectName(QStringLiteral("mnuStatistics"));
-    connect(mnuStatistics, &QAction::triggered, this, &Form1::mnuStatistics_Click);
+    viewMenu = new QMenu(kViewMenu, menuBar());
+    viewMenu->setObjectName(QStringLiteral("viewMenu"));
+    menuBar()->insertMenu(mnuOptions, viewMenu);
+    statisticsAction = viewMenu->addAction(kStatistics);
+    statisticsAction->setObjectName(QStringLiteral("statisticsAction"));
+    connect(statisticsAction, &QAction::triggered, this, &Form1::showStatistics);
 }
 
-void Form1::mnuStatistics_Click() {
+void Form1::showStatistics() {
     if (statistics_.isNull()) {
         statistics_ = new frmStatistics(*this, this);
-        connect(this, &Form1::listed, statistics_, &frmStatistics::refresh);
     }
     statistics_->show();
     statistics_->raise();

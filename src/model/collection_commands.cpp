@@ -1,6 +1,9 @@
 #include "model/collection_commands.h"
 
+#include "model/medium.h"
 #include "model/movie_table.h"
+
+#include <numeric>
 
 #include <vector>
 
@@ -47,4 +50,25 @@ void removeAllOfFormat(MovieTable& table, qint16 removeFormat) {
         table.copyRow(count, slot);
     }
     table.MovieCount = static_cast<qint16>(kept);
+}
+
+std::vector<int> movieNumbers(int count) {
+    std::vector<int> numbers(static_cast<std::size_t>(std::max(count, 0)));
+    std::iota(numbers.begin(), numbers.end(), 1);
+    return numbers;
+}
+
+std::vector<int> moviesOfFormat(const MovieTable& table, qint16 code) {
+    std::vector<int> numbers;
+    for (int i = 1; i <= table.MovieCount; ++i) {
+        if (table.MovieFormat[i] == code) {
+            numbers.push_back(i);
+        }
+    }
+    return numbers;
+}
+
+QString removeStepName(qint16 code) {
+    return QString::fromLatin1(mediumOf(code).removeCaption)
+        .replace(QLatin1String("Remove all "), QLatin1String("Remove "));
 }

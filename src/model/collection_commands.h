@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
+#include <vector>
 
 class MovieTable;
 
@@ -16,3 +18,10 @@ void newCollection(MovieTable& table);
 // itself removed. Rows are marked apart from their format code, so a movie that came with
 // the code 10 from a file stays. DataChanged keeps its value.
 void removeAllOfFormat(MovieTable& table, qint16 removeFormat);
+
+// The numbers of movies 1 to `count`, ascending.
+std::vector<int> movieNumbers(int count);
+// The numbers of the movies of one medium, ascending.
+std::vector<int> moviesOfFormat(const MovieTable& table, qint16 code);
+// The step of a Remove item: "Remove all VHSs" is undone as "Remove VHSs".
+QString removeStepName(qint16 code);

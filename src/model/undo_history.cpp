@@ -15,12 +15,21 @@ void TableCounts::applyTo(MovieTable& table) const {
 }
 
 void PackedRows::append(const MovieTable& table, int slot) {
+    appendRow(slot, table.MovieYear[slot], table.MovieFormat[slot],
+              {&table.MovieName[slot], &table.MovieRegion[slot], &table.MovieRating[slot],
+               &table.MovieComment[slot], &table.MovieGenre[slot]});
+}
+
+void PackedRows::appendMovie(int slot, const Movie& m) {
+    appendRow(slot, m.year, m.format, {&m.name, &m.region, &m.rating, &m.comment, &m.genre});
+}
+
+void PackedRows::appendRow(int slot, qint16 year, qint16 format,
+                           std::initializer_list<const QString*> texts) {
     slots_.push_back(static_cast<qint16>(slot));
-    numbers_.push_back(table.MovieYear[slot]);
-    numbers_.push_back(table.MovieFormat[slot]);
-    for (const QString* text :
-         {&table.MovieName[slot], &table.MovieRegion[slot], &table.MovieRating[slot],
-          &table.MovieComment[slot], &table.MovieGenre[slot]}) {
+    numbers_.push_back(year);
+    numbers_.push_back(format);
+    for (const QString* text : texts) {
         text_ += *text;
         ends_.push_back(static_cast<quint32>(text_.size()));
     }
@@ -40,6 +49,18 @@ void PackedRows::restore(MovieTable& table) const {
     for (std::size_t k = 0; k < slots_.size(); ++k) {
         table.setMovie(slots_[k], movie(k));
     }
+}
+
+void PackedRows::exchangeTexts(int inUse, const std::function<void(Movie&)>& exchange) {
+    PackedRows exchanged;
+    for (std::size_t k = 0; k < slots_.size(); ++k) {
+        Movie m = movie(k);
+        if (slots_[k] >= 1 && slots_[k] <= inUse) {
+            exchange(m);
+        }
+        exchanged.appendMovie(slots_[k], m);
+    }
+    *this = std::move(exchanged);
 }
 
 std::size_t PackedRows::bytes() const {
@@ -66,6 +87,11 @@ public:
     void undo(MovieTable& table) const override { before.restore(table); }
     void redo(MovieTable& table) const override { after.restore(table); }
     std::size_t bytes() const override { return before.bytes() + after.bytes(); }
+    void exchangeTexts(const TableCounts& countsBefore, const TableCounts& countsAfter,
+                       const std::function<void(Movie&)>& exchange) override {
+        before.exchangeTexts(countsBefore.movieCount, exchange);
+        after.exchangeTexts(countsAfter.movieCount, exchange);
+    }
 };
 
 // Runs `change` and gives the slots it wrote, compared against a copy of the table; the
@@ -138,6 +164,11 @@ public:
     }
     void redo(MovieTable& table) const override { apply_(table); }
     std::size_t bytes() const override { return sizeof(*this) + removed_.bytes(); }
+    // The movies taken out were in use; the ones that stay are exchanged in the table.
+    void exchangeTexts(const TableCounts&, const TableCounts&,
+                       const std::function<void(Movie&)>& exchange) override {
+        removed_.exchangeTexts(MovieTable::kCapacity, exchange);
+    }
 
 private:
     int count_;
@@ -250,9 +281,9 @@ QString UndoHistory::redoName() const {
     return canRedo() ? steps_[static_cast<std::size_t>(position_)]->name : QString();
 }
 
-void UndoHistory::undo(MovieTable& table) {
+qint16 UndoHistory::undo(MovieTable& table) {
     if (!canUndo()) {
-        return;
+        return table.DataChanged;
     }
     const Step& step = *steps_[static_cast<std::size_t>(position_ - 1)];
     for (auto part = step.parts.rbegin(); part != step.parts.rend(); ++part) {
@@ -260,12 +291,12 @@ void UndoHistory::undo(MovieTable& table) {
     }
     step.before.applyTo(table);
     --position_;
-    table.DataChanged = changedAt(position_);
+    return changedAt(position_);
 }
 
-void UndoHistory::redo(MovieTable& table) {
+qint16 UndoHistory::redo(MovieTable& table) {
     if (!canRedo()) {
-        return;
+        return table.DataChanged;
     }
     const Step& step = *steps_[static_cast<std::size_t>(position_)];
     for (const auto& part : step.parts) {
@@ -273,16 +304,31 @@ void UndoHistory::redo(MovieTable& table) {
     }
     step.after.applyTo(table);
     ++position_;
-    table.DataChanged = changedAt(position_);
+    return changedAt(position_);
 }
 
-void UndoHistory::saved(MovieTable& table, const std::function<void()>& written) {
-    if (written) {
-        std::unique_ptr<SlotsChange> slots = compared(table, written);
+void UndoHistory::saved(MovieTable& table, const std::function<void(Movie&)>& exchange) {
+    if (exchange) {
+        std::unique_ptr<SlotsChange> slots = compared(table, [&table, &exchange] {
+            const int count = std::clamp<int>(table.MovieCount, 0, MovieTable::kCapacity);
+            for (int i = 1; i <= count; ++i) {
+                Movie m = table.movie(i);
+                const Movie old = m;
+                exchange(m);
+                if (!(m == old)) {
+                    table.setMovie(i, std::move(m));
+                }
+            }
+        });
         if (slots->after.size() > 0) {
-            dropAhead();
             if (position_ > 0) {
                 steps_[static_cast<std::size_t>(position_ - 1)]->parts.push_back(std::move(slots));
+            }
+            for (std::size_t k = static_cast<std::size_t>(position_); k < steps_.size(); ++k) {
+                Step& step = *steps_[k];
+                for (const auto& part : step.parts) {
+                    part->exchangeTexts(step.before, step.after, exchange);
+                }
             }
         }
     }

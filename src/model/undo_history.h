@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct TableCounts {
 class PackedRows {
 public:
     void append(const MovieTable& table, int slot);
+    void appendMovie(int slot, const Movie& movie);
+    // Every kept row of a slot from 1 to `inUse` passes through `exchange`.
+    void exchangeTexts(int inUse, const std::function<void(Movie&)>& exchange);
     // Writes every kept row back into the slot it came from.
     void restore(MovieTable& table) const;
     Movie movie(std::size_t k) const;
@@ -33,6 +37,9 @@ public:
     std::size_t bytes() const;
 
 private:
+    void appendRow(int slot, qint16 year, qint16 format,
+                   std::initializer_list<const QString*> texts);
+
     static constexpr int kTexts = 5;
     std::vector<qint16> slots_;
     std::vector<qint16> numbers_;  // year and format of each row
@@ -47,6 +54,14 @@ public:
     virtual void undo(MovieTable& table) const = 0;
     virtual void redo(MovieTable& table) const = 0;
     virtual std::size_t bytes() const = 0;
+    // The texts this part writes into movies in use (1 to the movie count on that side of
+    // the step) pass through `exchange`, as a save would have changed them.
+    virtual void exchangeTexts(const TableCounts& before, const TableCounts& after,
+                               const std::function<void(Movie&)>& exchange) {
+        Q_UNUSED(before);
+        Q_UNUSED(after);
+        Q_UNUSED(exchange);
+    }
 };
 
 // The history of the changes to the table: at most kMaxSteps steps, each storing what it
@@ -84,16 +99,19 @@ public:
     bool canRedo() const { return position_ < size(); }
     QString undoName() const;
     QString redoName() const;
-    // The table, its counts and DataChanged as they were before the last step, or after the
-    // next one.
-    void undo(MovieTable& table);
-    void redo(MovieTable& table);
+    // The table and its counts as they were before the last step, or after the next one;
+    // gives the value DataChanged has there, for the collection to set (with nothing to
+    // undo or redo, the value it has now).
+    qint16 undo(MovieTable& table);
+    qint16 redo(MovieTable& table);
 
-    // The table as it stands has been written to a file. `written` runs first: what the
-    // write did to the table (texts as the file holds them) joins the last step, so undo
-    // and redo still meet exactly the tables they left; the steps ahead are dropped when it
-    // altered anything. From now on this point alone counts as unchanged.
-    void saved(MovieTable& table, const std::function<void()>& written = {});
+    // The table as it stands has been written to a file. `exchange` gives what the write
+    // does to a movie in use (texts as the file holds them): it is applied to the table,
+    // and what it altered joins the last step, so undo and redo still meet exactly the
+    // tables they left. The steps ahead are kept, their texts exchanged alike, so a redo
+    // lands where it would have landed had the save come after it. From now on this point
+    // alone counts as unchanged.
+    void saved(MovieTable& table, const std::function<void(Movie&)>& exchange = {});
 
     int size() const { return static_cast<int>(steps_.size()); }
     int position() const { return position_; }

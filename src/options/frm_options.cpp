@@ -1,5 +1,6 @@
 #include "options/frm_options.h"
 
+#include "collection/collection.h"
 #include "model/grid_data.h"
 #include "model/grid_layout.h"
 #include "model/movie_table.h"
@@ -240,7 +241,7 @@ void frmOptions::scrB_Change() {
 
 void frmOptions::Command1_Click() {
     hide();
-    MovieTable& t = owner_.table();
+    MovieTable& t = owner_.collection().table();
     t.WidthExtra = widthExtraFor(owner_.ScaleWidth());
     applyColumnWidths(owner_.grid(), t, values(), t.WidthExtra);
     try {
@@ -272,7 +273,7 @@ bool frmOptions::restoreGrid() {
         return false;
     }
     gridFollowsUnsaved_ = false;
-    MovieTable& t = owner_.table();
+    MovieTable& t = owner_.collection().table();
     applyColumnWidths(owner_.grid(), t, LoadedOptions, t.WidthExtra);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "statistics/frm_statistics.h"
 
+#include "collection/collection.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
@@ -22,6 +23,9 @@ frmStatistics::frmStatistics(MainWindowHost& host, QWidget* parent)
     setObjectName(QStringLiteral("frmStatistics"));
     setWindowTitle(kCaption);
     setAttribute(Qt::WA_DeleteOnClose);
+    // The charts follow every change of the collection while the window is open.
+    connect(&host_.collection(), &Collection::changed, this, &frmStatistics::refresh);
+    connect(&host_.collection(), &Collection::reset, this, &frmStatistics::refresh);
 
     auto* column = new QVBoxLayout(this);
     lblTotal = new QLabel(this);
@@ -75,7 +79,7 @@ void frmStatistics::refresh() {
     if (!isVisible()) {
         return;
     }
-    stats_ = collectionStats(host_.table());
+    stats_ = collectionStats(host_.collection().table());
     lblTotal->setText(totalText(stats_.movies));
     chtMedium->setBars(stats_.media);
     chtRating->setBars(stats_.ratings);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <vector>
 
+class Collection;
+class CommonDialog;
 class Desktop;
 class GridData;
-class MovieTable;
 class QWidget;
 
 // What a dialog may ask of the main window that owns it: the collection, the grid's data,
@@ -16,7 +16,7 @@ class MainWindowHost {
 public:
     // The top-level window: the dialogs' parent, whose font and place they take.
     virtual QWidget& hostWindow() = 0;
-    virtual MovieTable& table() = 0;
+    virtual Collection& collection() = 0;
     virtual GridData& grid() = 0;
     virtual Desktop& desktop() = 0;
 
@@ -26,23 +26,22 @@ public:
     virtual void showFailure(int number, const QString& description) = 0;
     // A failed save: its description, always reported, error 75 included.
     virtual void reportSaveFailure(const QString& description) = 0;
+
+    // The file dialog that the commands share.
+    virtual CommonDialog& commonDialog() = 0;
+    // The save dialog of every command that writes a file: CancelError on, the title, the
+    // starting file name and the filter set, then the question before replacing an existing
+    // file. Gives the chosen name; Cancelled or Declined when there is none.
+    enum class SaveChoice { Chosen, Cancelled, Declined };
+    virtual SaveChoice chooseSaveFile(const QString& title, const QString& startName,
+                                      const QString& filter, QString& name) = 0;
+    // The numbers of the movies the grid shows, ascending.
+    virtual std::vector<int> shownMovies() const = 0;
     // The client area's width (ScaleWidth) in twips.
     virtual int ScaleWidth() const = 0;
-
-    // Runs `change` on the table as one step that can be undone, named `stepName`; lists
-    // nothing. A change that alters nothing is no step.
-    virtual void recordChange(const QString& stepName, const std::function<void()>& change) {
-        Q_UNUSED(stepName);
-        change();
-    }
-    // Runs `apply`, which takes the movies at `removed` (ascending) out of the table and
-    // moves the later ones down, as one step that can be undone; lists nothing.
-    virtual void recordRemoval(const QString& stepName, const std::vector<int>& removed,
-                               const std::function<void(MovieTable&)>& apply) {
-        Q_UNUSED(stepName);
-        Q_UNUSED(removed);
-        apply(table());
-    }
+    // After a change made from outside the window's own commands (an import, say): the
+    // grid's rows laid out anew for the table, and the listing.
+    virtual void listChangedTable() = 0;
 
 protected:
     ~MainWindowHost() = default;

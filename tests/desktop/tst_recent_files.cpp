@@ -32,8 +32,8 @@ QStringList menuTexts(QMenu* menu) {
 
 // The items of Open Recent as the user sees them when the menu opens.
 QStringList recentItems(Form1& form) {
-    Q_EMIT form.mnuRecentMenu->aboutToShow();
-    return menuTexts(form.mnuRecentMenu);
+    Q_EMIT form.recentMenu->aboutToShow();
+    return menuTexts(form.recentMenu);
 }
 
 void openThroughDialog(TestApp& app, const QString& path) {
@@ -73,10 +73,10 @@ void TstRecentFiles::openRecentFollowsOpen() {
     const QList<QAction*> items = app.form().mnuFile->actions();
     const qsizetype open = items.indexOf(app.form().mnuOpenItem);
     QVERIFY(open >= 0);
-    QCOMPARE(items.value(open + 1), app.form().mnuRecentMenu->menuAction());
+    QCOMPARE(items.value(open + 1), app.form().recentMenu->menuAction());
     QCOMPARE(items.value(open + 1)->text(), QStringLiteral("Open Recent"));
     // Nothing to offer yet.
-    QVERIFY(!app.form().mnuRecentMenu->menuAction()->isEnabled());
+    QVERIFY(!app.form().recentMenu->menuAction()->isEnabled());
 }
 
 void TstRecentFiles::listsWhatWasOpenedAndSaved() {
@@ -92,7 +92,7 @@ void TstRecentFiles::listsWhatWasOpenedAndSaved() {
     openThroughDialog(app, app.path(QStringLiteral("missing.kvr")));
     app.desktop.files.enqueue(std::nullopt);
     app.form().mnuSaveItem->trigger();
-    QVERIFY(app.form().mnuRecentMenu->menuAction()->isEnabled());
+    QVERIFY(app.form().recentMenu->menuAction()->isEnabled());
     QCOMPARE(recentItems(app.form()),
              (QStringList{QStringLiteral("&1 ") + app.path(QStringLiteral("b && c.kvr")),
                           QStringLiteral("&2 ") + a}));
@@ -109,7 +109,7 @@ void TstRecentFiles::itemOpensItsFile() {
     app.form().mnuNewItem->trigger();
     QCOMPARE(app.table().MovieCount, 0);
     recentItems(app.form());
-    app.form().mnuRecentMenu->actions().constFirst()->trigger();
+    app.form().recentMenu->actions().constFirst()->trigger();
     QCOMPARE(app.table().MovieCount, 9);
     QCOMPARE(app.form().txtALL->text(), QStringLiteral("9"));
     // No dialog besides the first Open's, and no message.
@@ -128,7 +128,7 @@ void TstRecentFiles::missingFileIsRemovedWithAMessage() {
     app.form().mnuNewItem->trigger();
     QVERIFY(QFile::remove(a));
     recentItems(app.form());
-    app.form().mnuRecentMenu->actions().at(1)->trigger();
+    app.form().recentMenu->actions().at(1)->trigger();
     QCOMPARE(app.desktop.messageTexts(),
              QStringList{QStringLiteral("The file ") + a +
                          QStringLiteral(" no longer exists; it has been removed from Open "
@@ -136,8 +136,8 @@ void TstRecentFiles::missingFileIsRemovedWithAMessage() {
     QCOMPARE(app.table().MovieCount, 0);
     QCOMPARE(recentItems(app.form()), QStringList{QStringLiteral("&1 ") + b});
     QVERIFY(QFile::remove(b));
-    app.form().mnuRecentMenu->actions().constFirst()->trigger();
-    QVERIFY(!app.form().mnuRecentMenu->menuAction()->isEnabled());
+    app.form().recentMenu->actions().constFirst()->trigger();
+    QVERIFY(!app.form().recentMenu->menuAction()->isEnabled());
 }
 
 void TstRecentFiles::dialogsStartWhereTheUserWorks() {

@@ -96,7 +96,8 @@ void TstRecovery::restoreReplacesTheCollection() {
     QVERIFY(table.movie(5) == Movie{});
     QCOMPARE(table.FormatCount[1], qint16(1));
     QCOMPARE(table.FormatCount[3], qint16(0));
-    QCOMPARE(table.DataChanged, qint16(1));
+    // Unsaved or not is the collection's to say.
+    QCOMPARE(table.DataChanged, qint16(0));
     // What the copy keeps of a table is its movies, in order.
     QVERIFY(recoveryMovies(table) == copy.movies);
 }

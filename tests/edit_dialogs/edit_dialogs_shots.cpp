@@ -3,6 +3,7 @@
 // window manager): edit_dialogs_shots <folder>. It writes add.png and modify.png (the
 // dialogs alone) and add_screen.png and modify_screen.png (the whole screen, frames and
 // captions included).
+#include "collection/collection.h"
 #include "edit_dialogs/frm_add.h"
 #include "edit_dialogs/frm_modify.h"
 #include "main_window/form1.h"
@@ -44,7 +45,7 @@ int main(int argc, char* argv[]) {
     ScriptedDesktop desktop;
     Form1 form(desktop);
     form.Form_Load();
-    MovieTable& t = form.table();
+    MovieTable& t = form.collection().table();
     const char* names[] = {"Alien", "Blade Runner, The Final Cut", "Chungking Express"};
     for (int i = 0; i < 3; ++i) {
         const int n = ++t.MovieCount;

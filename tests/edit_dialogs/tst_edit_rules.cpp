@@ -423,7 +423,7 @@ void TstEditRules::addStoresEntry() {
     QCOMPARE(t.MovieRating[3], u"4.5");
     QCOMPARE(int(t.MovieFormat[3]), 8);
     QCOMPARE(int(t.FormatCount[8]), 1);
-    QCOMPARE(int(t.DataChanged), 1);
+    QCOMPARE(int(t.DataChanged), 0);
 
     e.yearText = QStringLiteral("0");
     e.genre = QStringLiteral("Drama");
@@ -474,7 +474,8 @@ void TstEditRules::modifyCounters() {
     QCOMPARE(result == ModifyResult::Written, written);
     QCOMPARE(int(t.FormatCount[1]), dvds);
     QCOMPARE(int(t.FormatCount[3]), vhss);
-    QCOMPARE(int(t.DataChanged), written ? 1 : 0);
+    // The collection, not the rule, marks a written one unsaved.
+    QCOMPARE(int(t.DataChanged), 0);
     const QString before = slot >= 1 && slot <= 3 ? QStringLiteral("M%1").arg(slot) : QString();
     QCOMPARE(t.MovieName[slot], written ? QStringLiteral("New_ name") : before);
     if (written) {
@@ -513,7 +514,7 @@ void TstEditRules::deleteMovesLaterMovies() {
     QCOMPARE(t.MovieName[2], u"M3");
     QCOMPARE(int(t.FormatCount[5]), 0);
     QCOMPARE(int(t.FormatCount[1]), 2);
-    QCOMPARE(int(t.DataChanged), 1);
+    QCOMPARE(int(t.DataChanged), 0);
     // The slot that fell out of use keeps a copy of the new last movie.
     QCOMPARE(t.MovieName[3], u"M3");
 }

@@ -2,8 +2,8 @@
 // typing narrows the grid, the grid's actions reach the right movie, Escape shows all.
 #include "edit_dialogs/title_search.h"
 #include "edit_test_support.h"
-#include "main_window/find_bar.h"
-#include "main_window/msflexgrid.h"
+#include "grid/find_bar.h"
+#include "grid/msflexgrid.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -48,7 +48,7 @@ struct FindApp : EditApp {
     }
     void find(const QString& text) {
         QTest::keyClick(&form(), Qt::Key_F, Qt::ControlModifier);
-        QTest::keyClicks(form().findBar->txtFind, text);
+        QTest::keyClicks(form().findBar->findEdit, text);
     }
     QPoint rowPoint(int viewRow) { return grid()->visualRect(model()->index(viewRow, 2)).center(); }
 };
@@ -63,13 +63,13 @@ void TstFindBar::hiddenUntilFind() {
     // Edit comes right after File and holds Find on the standard key.
     const QList<QAction*> bar = f.menuBar()->actions();
     QCOMPARE(bar.at(0)->menu(), f.mnuFile);
-    QCOMPARE(bar.at(1)->menu()->objectName(), QStringLiteral("mnuEdit"));
-    QVERIFY(bar.at(1)->menu()->actions().contains(f.mnuFindItem));
-    QCOMPARE(f.mnuFindItem->shortcut(), QKeySequence(QKeySequence::Find));
+    QCOMPARE(bar.at(1)->menu()->objectName(), QStringLiteral("editMenu"));
+    QVERIFY(bar.at(1)->menu()->actions().contains(f.findAction));
+    QCOMPARE(f.findAction->shortcut(), QKeySequence(QKeySequence::Find));
 
     a.find(QString());
     QVERIFY(f.findBar->isVisible());
-    QVERIFY(f.findBar->txtFind->hasFocus());
+    QVERIFY(f.findBar->findEdit->hasFocus());
     QCOMPARE(f.findBar->lblFindCount->text(), QStringLiteral("9 of 9 movies"));
     // The window grew by the bar: the designed client area keeps its height.
     QCOMPARE(f.ScaleHeight(), clientHeight);
@@ -83,10 +83,10 @@ void TstFindBar::typingNarrows() {
     QCOMPARE(a.numbers(), (QStringList{"3", "5", "8"}));
     QCOMPARE(a.form().findBar->lblFindCount->text(), QStringLiteral("3 of 9 movies"));
     QCOMPARE(a.form().shownMovies(), (std::vector<int>{3, 5, 8}));
-    QTest::keyClicks(a.form().findBar->txtFind, QStringLiteral("ers"));
+    QTest::keyClicks(a.form().findBar->findEdit, QStringLiteral("ers"));
     QCOMPARE(a.numbers(), QStringList{"8"});
     QCOMPARE(a.form().findBar->lblFindCount->text(), QStringLiteral("1 of 9 movies"));
-    QTest::keyClicks(a.form().findBar->txtFind, QStringLiteral("z"));
+    QTest::keyClicks(a.form().findBar->findEdit, QStringLiteral("z"));
     QCOMPARE(a.numbers(), QStringList());
     QCOMPARE(a.form().findBar->lblFindCount->text(), QStringLiteral("0 of 9 movies"));
     // The grid keeps every row: the other cells are all there.
@@ -147,10 +147,10 @@ void TstFindBar::escapeShowsAllWithCurrentInView() {
     MSFlexGrid* grid = e.form().MSFlexGrid1;
     grid->verticalScrollBar()->setValue(0);
     QTest::keyClick(&e.form(), Qt::Key_F, Qt::ControlModifier);
-    QTest::keyClicks(e.form().findBar->txtFind, QStringLiteral("needle"));
+    QTest::keyClicks(e.form().findBar->findEdit, QStringLiteral("needle"));
     QCOMPARE(grid->model()->rowCount(), 1);
     QCOMPARE(e.form().grid().Row(), 350);
-    QTest::keyClick(e.form().findBar->txtFind, Qt::Key_Escape);
+    QTest::keyClick(e.form().findBar->findEdit, Qt::Key_Escape);
     QVERIFY(e.form().findBar->isHidden());
     QCOMPARE(grid->model()->rowCount(), 400);
     QCOMPARE(e.form().grid().Row(), 350);

@@ -2,7 +2,7 @@
 // Record on the row, a right-click opens the title search through the Desktop.
 #include "edit_dialogs/title_search.h"
 #include "edit_test_support.h"
-#include "main_window/msflexgrid.h"
+#include "grid/msflexgrid.h"
 
 #include <QHeaderView>
 

@@ -1,7 +1,7 @@
 // The grid from the keyboard and by its column headers: Enter opens the movie, Delete asks
 // before deleting it, a header click runs that column's sort, and the standard keys.
 #include "edit_test_support.h"
-#include "main_window/msflexgrid.h"
+#include "grid/msflexgrid.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -1,15 +1,16 @@
 // The exchange commands of the main window through the scripted desktop: where their items
 // sit in the File menu, and what File > Export > CSV... writes, asks and reports.
+#include "collection/collection.h"
 #include "dark_palette.h"
 #include "exchange/movie_csv.h"
-#include "main_window/exchange_commands.h"
+#include "exchange_dialogs/exchange_commands.h"
 #include "test_app.h"
 #include "test_files.h"
 
 #include "exchange/import_preview_model.h"
 #include "exchange/print_layout.h"
-#include "main_window/find_bar.h"
-#include "main_window/import_preview.h"
+#include "exchange_dialogs/import_preview.h"
+#include "grid/find_bar.h"
 #include "model/grid_data.h"
 
 #include <QAction>
@@ -42,7 +43,7 @@ void fill(TestApp& app) {
 }
 
 void exportCsv(TestApp& app) {
-    QAction* item = action(app, "mnuExportCsv");
+    QAction* item = action(app, "exportCsvAction");
     QVERIFY(item != nullptr);
     QCOMPARE(item->text(), QStringLiteral("CSV..."));
     item->trigger();
@@ -79,7 +80,7 @@ QStringList words(const QString& text) {
 }
 
 void exportPdf(TestApp& app) {
-    QAction* item = action(app, "mnuExportPdf");
+    QAction* item = action(app, "exportPdfAction");
     QVERIFY(item != nullptr);
     QCOMPARE(item->text(), QStringLiteral("PDF..."));
     item->trigger();
@@ -88,7 +89,7 @@ void exportPdf(TestApp& app) {
 // Picks `path` in the file dialog of File > Import > CSV... and gives the preview shown.
 ImportPreview* importCsv(TestApp& app, const std::optional<QString>& path) {
     app.desktop.files.enqueue(path);
-    QAction* item = action(app, "mnuImportCsv");
+    QAction* item = action(app, "importCsvAction");
     if (item == nullptr || item->text() != QStringLiteral("CSV...")) {
         return nullptr;
     }
@@ -127,7 +128,7 @@ private Q_SLOTS:
                      1954, 8, QStringLiteral("R1"), QStringLiteral("5"),
                      QStringLiteral("two\r\nlines"), QStringLiteral("Drama"));
         app.list();
-        app.form().collectionWritten(app.path(QStringLiteral("My movies.kvr")));
+        QVERIFY(app.form().collection().write(app.path(QStringLiteral("My movies.kvr"))));
         const QString path = app.path(QStringLiteral("movies.pdf"));
         app.desktop.files.enqueue(path);
 
@@ -191,8 +192,8 @@ private Q_SLOTS:
         app.addMovie(QStringLiteral("Brazil"));
         app.addMovie(QStringLiteral("Aliens"));
         app.list();
-        app.form().mnuFindItem_Click();
-        app.form().findBar->txtFind->setText(QStringLiteral("alien"));
+        app.form().find();
+        app.form().findBar->findEdit->setText(QStringLiteral("alien"));
         const QString path = app.path(QStringLiteral("found.pdf"));
         app.desktop.files.enqueue(path);
 
@@ -209,7 +210,7 @@ private Q_SLOTS:
     void nothingToPrintAsksNothing() {
         TestApp app;
         exportPdf(app);
-        action(app, "mnuPrint")->trigger();
+        action(app, "printAction")->trigger();
         QVERIFY(app.desktop.fileRequests.isEmpty());
         QVERIFY(app.form().findChild<QPrintPreviewDialog*>() == nullptr);
     }
@@ -265,7 +266,7 @@ private Q_SLOTS:
         TestApp app;
         app.addMovie(QStringLiteral("Alien"));
         app.list();
-        QAction* print = action(app, "mnuPrint");
+        QAction* print = action(app, "printAction");
         QCOMPARE(print->text(), QStringLiteral("Print..."));
         QCOMPARE(print->shortcut(), QKeySequence(QKeySequence::Print));
         print->trigger();
@@ -301,10 +302,10 @@ private Q_SLOTS:
             (QStringList{QStringLiteral("Import"), QStringLiteral("Export"),
                          QStringLiteral("Print..."), QStringLiteral("|"), QStringLiteral("Exit")}));
         QVERIFY(captions.indexOf(QStringLiteral("Export")) > html);
-        const QMenu* exportMenu = app.form().findChild<QMenu*>(QStringLiteral("mnuExport"));
+        const QMenu* exportMenu = app.form().findChild<QMenu*>(QStringLiteral("exportMenu"));
         QVERIFY(exportMenu != nullptr);
         QCOMPARE(exportMenu->actions(),
-                 (QList<QAction*>{action(app, "mnuExportCsv"), action(app, "mnuExportPdf")}));
+                 (QList<QAction*>{action(app, "exportCsvAction"), action(app, "exportPdfAction")}));
     }
 
     // The preview shows what Import will add and every problem; nothing changes until
@@ -351,8 +352,8 @@ private Q_SLOTS:
         QCOMPARE(app.form().txtALL->text(), QStringLiteral("4"));
         QCOMPARE(app.form().grid().TextMatrix(2, 2), QStringLiteral("Alien"));
         QTRY_VERIFY(app.form().findChild<ImportPreview*>() == nullptr);
-        QCOMPARE(app.form().mnuUndoItem->text(), QStringLiteral("&Undo Import"));
-        app.form().mnuUndoItem->trigger();
+        QCOMPARE(app.form().undoAction->text(), QStringLiteral("&Undo Import"));
+        app.form().undoAction->trigger();
         QCOMPARE(app.table().MovieCount, qint16(1));
         QCOMPARE(app.form().txtALL->text(), QStringLiteral("1"));
         QVERIFY(app.desktop.messages.isEmpty());
@@ -368,7 +369,7 @@ private Q_SLOTS:
         QTRY_VERIFY(app.form().findChild<ImportPreview*>() == nullptr);
         QCOMPARE(app.table().MovieCount, qint16(0));
         QCOMPARE(app.table().DataChanged, qint16(0));
-        QVERIFY(!app.form().mnuUndoItem->isEnabled());
+        QVERIFY(!app.form().undoAction->isEnabled());
     }
 
     // Import fills the collection up to its capacity and says how many do not fit.

@@ -240,8 +240,7 @@ void TstMovieCsv::roundTrip() {
     QCOMPARE(plan.movies.size(), count);
     MovieTable imported;
     QCOMPARE(MovieCsv::appendMovies(imported, plan.movies), count);
-    QCOMPARE(imported.DataChanged, qint16(1));
-    imported.DataChanged = 0;
+    QCOMPARE(imported.DataChanged, qint16(0));
     QCOMPARE(difference(imported, original), QString());
 }
 
@@ -427,9 +426,7 @@ void TstMovieCsv::appendStopsAtCapacity() {
     QCOMPARE(t.MovieCount, qint16(MovieTable::kCapacity));
     QCOMPARE(t.MovieName[MovieTable::kCapacity], QStringLiteral("b"));
     QCOMPARE(t.FormatCount[8], qint16(2));
-    QCOMPARE(t.DataChanged, qint16(1));
     // A full table takes nothing and stays unchanged.
-    t.DataChanged = 0;
     QCOMPARE(MovieCsv::appendMovies(t, plan.movies), 0);
     QCOMPARE(t.DataChanged, qint16(0));
     QCOMPARE(t.FormatCount[8], qint16(2));

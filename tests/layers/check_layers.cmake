@@ -2,12 +2,15 @@ cmake_minimum_required(VERSION 3.25)
 
 # Reads every #include "folder/file" line under SRC and fails, naming the file and the
 # line, when a folder includes one above it in the order of level_of. Folders on one level
-# (database, html_export, exchange; options, edit_dialogs; wheel_hook, about, statistics)
-# include none of each other; a folder missing from the order is a fault too. Run: cmake -DSRC=<src folder> -P check_layers.cmake
+# (database, html_export, exchange; options, edit_dialogs, grid; exchange_dialogs, wheel_hook,
+# about, statistics) include none of each other; a folder missing from the order is a fault
+# too. The unsaved mark (DataChanged) is assigned in collection/ alone: an assignment
+# anywhere else is a fault as well. Run: cmake -DSRC=<src folder> -P check_layers.cmake
 function(level_of folder out)
   set(level 0)
-  foreach(group IN ITEMS platform model database|html_export|exchange widgets options|edit_dialogs
-                         wheel_hook|about|statistics main_window app)
+  foreach(group IN ITEMS platform model database|html_export|exchange collection widgets
+                         options|edit_dialogs|grid exchange_dialogs|wheel_hook|about|statistics
+                         main_window app)
     string(REPLACE "|" ";" members "${group}")
     if(folder IN_LIST members)
       set(${out} ${level} PARENT_SCOPE)
@@ -37,6 +40,11 @@ foreach(source IN LISTS sources)
   set(number 0)
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
+    if(NOT from STREQUAL "collection" AND
+       line MATCHES "(\\.|->|^[ \t]*)DataChanged[ \t]*([-+*/|&^]?=[^=]|\\+\\+|--)")
+      message(SEND_ERROR "${source}:${number}: DataChanged is set by the collection alone: ${line}")
+      math(EXPR faults "${faults} + 1")
+    endif()
     if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"/]+)/")
       continue()
     endif()
@@ -52,7 +60,7 @@ foreach(source IN LISTS sources)
   endforeach()
 endforeach()
 if(faults GREATER 0)
-  message(FATAL_ERROR "${faults} include(s) against the layers")
+  message(FATAL_ERROR "${faults} fault(s) against the layers")
 endif()
 list(LENGTH sources count)
 message(STATUS "layers kept in ${count} files")

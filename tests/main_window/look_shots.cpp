@@ -4,8 +4,9 @@
 // the menu bar (menu-file.png, ...), in the Fusion style with its light palette or a dark
 // one. Run it with QT_SCALE_FACTOR=2 to see the window at twice
 // the size.
+#include "collection/collection.h"
 #include "dark_palette.h"
-#include "main_window/find_bar.h"
+#include "grid/find_bar.h"
 #include "main_window/form1.h"
 #include "model/grid_data.h"
 #include "platform/scripted_desktop.h"
@@ -71,7 +72,7 @@ int main(int argc, char* argv[]) {
     ScriptedDesktop desktop;
     Form1 form(desktop);
     form.Form_Load();
-    MovieTable& t = form.table();
+    MovieTable& t = form.collection().table();
     for (const Sample& s : kSamples) {
         const int n = ++t.MovieCount;
         t.MovieName[n] = QString::fromUtf8(s.name);
@@ -90,8 +91,8 @@ int main(int argc, char* argv[]) {
     QTest::qWait(300);
     form.grab().save(folder.filePath(QStringLiteral("main.png")));
 
-    form.mnuFindItem->trigger();
-    QTest::keyClicks(form.findBar->txtFind, QStringLiteral("drama"));
+    form.findAction->trigger();
+    QTest::keyClicks(form.findBar->findEdit, QStringLiteral("drama"));
     QTest::qWait(300);
     form.grab().save(folder.filePath(QStringLiteral("find.png")));
 
@@ -108,7 +109,7 @@ int main(int argc, char* argv[]) {
         menu->close();
     }
 
-    form.mnuStatistics->trigger();
+    form.statisticsAction->trigger();
     (void)QTest::qWaitForWindowExposed(form.statisticsForm());
     QTest::qWait(300);
     form.statisticsForm()->grab().save(folder.filePath(QStringLiteral("statistics.png")));

@@ -2,8 +2,8 @@
 // the main window on the Tab chain, and text boxes without a length limit.
 #include "edit_dialogs/frm_add.h"
 #include "edit_dialogs/frm_modify.h"
-#include "main_window/find_bar.h"
-#include "main_window/msflexgrid.h"
+#include "grid/find_bar.h"
+#include "grid/msflexgrid.h"
 #include "platform/qt_desktop.h"
 #include "test_app.h"
 
@@ -181,10 +181,10 @@ void TstKeyboard::textBoxesHaveNoLengthLimit() {
     form.show();
     form.mnuAddMovie->click();
     form.cmdModify->click();
-    form.mnuFindItem->trigger();
+    form.findAction->trigger();
     QList<QLineEdit*> boxes = form.addForm().findChildren<QLineEdit*>();
     boxes += form.modifyForm().findChildren<QLineEdit*>();
-    boxes += form.findBar->txtFind;
+    boxes += form.findBar->findEdit;
     QVERIFY(boxes.size() >= 10);
     const QString longText(40000, QLatin1Char('x'));
     for (QLineEdit* box : boxes) {

@@ -1,4 +1,4 @@
-#include "main_window/msflexgrid.h"
+#include "grid/msflexgrid.h"
 #include "model/grid_data.h"
 #include "test_app.h"
 #include "widgets/twips.h"

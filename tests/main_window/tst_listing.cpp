@@ -1,5 +1,5 @@
-#include "main_window/grid_model.h"
-#include "main_window/msflexgrid.h"
+#include "grid/grid_model.h"
+#include "grid/msflexgrid.h"
 #include "model/grid_data.h"
 #include "model/picture.h"
 #include "options/frm_options.h"

@@ -3,7 +3,7 @@
 #include "dark_palette.h"
 #include "edit_dialogs/frm_add.h"
 #include "edit_dialogs/frm_modify.h"
-#include "main_window/msflexgrid.h"
+#include "grid/msflexgrid.h"
 #include "model/grid_data.h"
 #include "options/frm_options.h"
 #include "statistics/frm_statistics.h"
@@ -172,7 +172,7 @@ void TstLook::everyControlIsNamed() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QWidget* shown = &form;
     if (window == "find") {
-        form.mnuFindItem->trigger();
+        form.findAction->trigger();
     } else if (window == "frmAdd") {
         form.mnuAddMovie->click();
         shown = &form.addForm();
@@ -183,7 +183,7 @@ void TstLook::everyControlIsNamed() {
         form.mnuOptions->trigger();
         shown = &form.options();
     } else if (window == "frmStatistics") {
-        form.mnuStatistics->trigger();
+        form.statisticsAction->trigger();
         shown = form.statisticsForm();
     }
     QVERIFY(QTest::qWaitForWindowExposed(shown));

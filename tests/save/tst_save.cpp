@@ -1,3 +1,4 @@
+#include "collection/collection.h"
 #include "database/database_writer.h"
 #include "model/grid_data.h"
 #include "test_app.h"
@@ -44,14 +45,14 @@ void TestSave::fileMenuHasSaveBeforeSaveAs() {
     TestApp app;
     Form1& f = app.form();
     const QList<QAction*> items = f.mnuFile->actions();
-    const auto at = items.indexOf(f.mnuSaveFileItem);
+    const auto at = items.indexOf(f.saveAction);
     QVERIFY(at > 1);
     // New, Open, Open Recent, Save, Save As...
     QCOMPARE(items[at - 2], f.mnuOpenItem);
-    QCOMPARE(items[at - 1], f.mnuRecentMenu->menuAction());
+    QCOMPARE(items[at - 1], f.recentMenu->menuAction());
     QCOMPARE(items[at + 1], f.mnuSaveItem);
-    QCOMPARE(f.mnuSaveFileItem->text(), QStringLiteral("Save"));
-    QCOMPARE(f.mnuSaveFileItem->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(f.saveAction->text(), QStringLiteral("Save"));
+    QCOMPARE(f.saveAction->shortcut(), QKeySequence(QKeySequence::Save));
     QCOMPARE(f.mnuSaveItem->text(), QStringLiteral("&Save As..."));
 }
 
@@ -65,7 +66,7 @@ void TestSave::firstSaveAsksThenWritesTheSameFile() {
     app.list();
     const QString path = app.path(QStringLiteral("movies.kvr"));
     app.desktop.files << path;
-    f.mnuSaveFileItem->trigger();
+    f.saveAction->trigger();
     QCOMPARE(app.desktop.fileRequests.size(), 1);
     QCOMPARE(app.desktop.fileRequests[0].title, QStringLiteral("Save as"));
     QCOMPARE(app.table().DataChanged, qint16(0));
@@ -73,7 +74,7 @@ void TestSave::firstSaveAsksThenWritesTheSameFile() {
 
     app.addMovie(QStringLiteral("Brazil"));
     app.table().DataChanged = 1;
-    f.mnuSaveFileItem->trigger();
+    f.saveAction->trigger();
     QCOMPARE(app.desktop.fileRequests.size(), 1);
     QVERIFY(app.desktop.messages.isEmpty());
     QCOMPARE(app.desktop.unexpected, 0);
@@ -90,16 +91,16 @@ void TestSave::savesTheFileOpened() {
     writeCollection(path, QStringLiteral("Solaris"));
     app.desktop.files << path;
     f.mnuOpenItem->trigger();
-    QCOMPARE(f.currentFile(), path);
+    QCOMPARE(f.collection().currentFile(), path);
     app.table().MovieName[1] = QStringLiteral("Stalker");
     app.table().DataChanged = 1;
-    f.mnuSaveFileItem->trigger();
+    f.saveAction->trigger();
     QCOMPARE(app.desktop.fileRequests.size(), 1);
     QVERIFY(fileBytes(path).contains("Stalker"));
     QCOMPARE(app.table().DataChanged, qint16(0));
     // An empty collection is not written, as with Save As.
     f.mnuRemDVD->trigger();
-    f.mnuSaveFileItem->trigger();
+    f.saveAction->trigger();
     QVERIFY(fileBytes(path).contains("Stalker"));
     QCOMPARE(app.desktop.fileRequests.size(), 1);
 }
@@ -127,14 +128,14 @@ void TestSave::noCurrentFileAfterNewOrUndoneOpen() {
         f.mnuNewItem->trigger();
         app.addMovie(QStringLiteral("Brazil"));
     } else if (how == QLatin1String("undo")) {
-        f.mnuUndoItem->trigger();
+        f.undoAction->trigger();
     } else {
         f.mnuNewItem->trigger();
-        f.mnuUndoItem->trigger();
+        f.undoAction->trigger();
     }
-    QCOMPARE(f.currentFile(), QString());
+    QCOMPARE(f.collection().currentFile(), QString());
     app.desktop.files << std::nullopt;
-    f.mnuSaveFileItem->trigger();
+    f.saveAction->trigger();
     QCOMPARE(app.desktop.fileRequests.size(), 2);
     QVERIFY(fileBytes(path).contains("Solaris"));
 }
@@ -153,14 +154,14 @@ void TestSave::lossyAndFailedSavesKeepTheChanges() {
     app.table().MovieComment[1] = QStringLiteral("smile \u263a");
     app.table().DataChanged = 1;
     app.desktop.answers << Desktop::Answer::No;
-    f.mnuSaveFileItem->trigger();
+    f.saveAction->trigger();
     QCOMPARE(app.desktop.messageTexts(), QStringList{kLossy});
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(app.table().DataChanged, qint16(1));
 
     app.table().MovieComment[1] = QStringLiteral("plain");
     QVERIFY(QDir(folder).removeRecursively());
-    f.mnuSaveFileItem->trigger();
+    f.saveAction->trigger();
     QCOMPARE(app.desktop.messages.size(), 2);
     QCOMPARE(app.desktop.messages[1].text, QStringLiteral("Path not found"));
     QCOMPARE(app.table().DataChanged, qint16(1));

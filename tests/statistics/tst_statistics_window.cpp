@@ -15,7 +15,7 @@
 namespace {
 
 frmStatistics* openStatistics(Form1& form) {
-    form.mnuStatistics->trigger();
+    form.statisticsAction->trigger();
     frmStatistics* window = form.statisticsForm();
     if (window != nullptr) {
         (void)QTest::qWaitForWindowExposed(window);
@@ -56,8 +56,8 @@ void TstStatisticsWindow::viewMenuFollowsEdit() {
     const qsizetype edit = titles.indexOf(QStringLiteral("&Edit"));
     QVERIFY(edit >= 0);
     QCOMPARE(titles.value(edit + 1), QStringLiteral("&View"));
-    QCOMPARE(app.form().mnuView->actions(), QList<QAction*>{app.form().mnuStatistics});
-    QCOMPARE(app.form().mnuStatistics->text(), QStringLiteral("&Statistics"));
+    QCOMPARE(app.form().viewMenu->actions(), QList<QAction*>{app.form().statisticsAction});
+    QCOMPARE(app.form().statisticsAction->text(), QStringLiteral("&Statistics"));
 }
 
 void TstStatisticsWindow::oneWindowThatFollowsTheCollection() {
@@ -76,12 +76,13 @@ void TstStatisticsWindow::oneWindowThatFollowsTheCollection() {
         window->chtMedium->accessibleDescription(),
         QStringLiteral("DVD: 1, LD: 0, VHS: 0, VHS-Copy: 0, DivX: 0, VCD: 0, Other: 0, TV: 0"));
 
-    // Every listing is seen: an added movie, then a command that removes movies.
-    app.addMovie(QStringLiteral("Heat"), 1995, 3, QStringLiteral("2"), QStringLiteral("4"),
-                 QString(), QStringLiteral("Action"));
-    app.addMovie(QStringLiteral("Ikiru"), 1952, 1, QStringLiteral("?"), QStringLiteral("5"),
-                 QString(), QStringLiteral("Drama"));
-    app.list();
+    // Every change is seen: added movies, then a command that removes movies.
+    app.step([&app] {
+        app.addMovie(QStringLiteral("Heat"), 1995, 3, QStringLiteral("2"), QStringLiteral("4"),
+                     QString(), QStringLiteral("Action"));
+        app.addMovie(QStringLiteral("Ikiru"), 1952, 1, QStringLiteral("?"), QStringLiteral("5"),
+                     QString(), QStringLiteral("Drama"));
+    });
     QCOMPARE(window->lblTotal->text(), QStringLiteral("3 movies"));
     QCOMPARE(countOf(*window->chtMedium, QStringLiteral("DVD")), 2);
     QCOMPARE(countOf(*window->chtRating, QStringLiteral("5")), 2);

@@ -1,5 +1,6 @@
 #include "test_app.h"
 
+#include "collection/collection.h"
 #include "model/grid_data.h"
 #include "movie_tables.h"
 
@@ -32,6 +33,15 @@ int TestApp::addMovie(const QString& name, int year, int format, const QString& 
                       const QString& rating, const QString& comment, const QString& genre) {
     return tables::append(table(), {name, static_cast<qint16>(year), static_cast<qint16>(format),
                                     region, rating, comment, genre});
+}
+
+void TestApp::step(const std::function<void()>& change, bool unsaved) {
+    form_->collection().edit(QStringLiteral("Test"), [&](MovieTable&) {
+        if (change) {
+            change();
+        }
+        return unsaved;
+    });
 }
 
 void TestApp::list() {

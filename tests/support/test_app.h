@@ -1,9 +1,11 @@
 #pragma once
 
+#include "collection/collection.h"
 #include "main_window/form1.h"
 #include "platform/scripted_desktop.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 // A main window on the scripted desktop, working in a fresh temporary folder that becomes
@@ -29,7 +31,7 @@ private:
 public:
     ScriptedDesktop& desktop;
     Form1& form() { return *form_; }
-    MovieTable& table() { return form_->table(); }
+    MovieTable& table() { return form_->collection().table(); }
     QString dir() const { return dir_.path(); }
     QString path(const QString& name) const { return dir_.filePath(name); }
 
@@ -41,6 +43,9 @@ public:
                  const QString& genre = QStringLiteral("_"));
     // Sets the grid's row count to MovieCount + 1 and lists.
     void list();
+    // Runs `change` (addMovie and the like) as one step of the collection, as a command
+    // would: the windows follow it, and `unsaved` as after Add, not as after a sort.
+    void step(const std::function<void()>& change = {}, bool unsaved = true);
 
 private:
     QTemporaryDir dir_;

@@ -1,3 +1,4 @@
+#include "collection/collection.h"
 #include "database/database_writer.h"
 #include "edit_dialogs/frm_add.h"
 #include "edit_dialogs/frm_modify.h"
@@ -52,7 +53,7 @@ private Q_SLOTS:
     void editMenuHasUndoAndRedoFirst();
     void everyCommandUndoesAndRedoes_data();
     void everyCommandUndoesAndRedoes();
-    void runUndoableIsOneStep();
+    void aStepFromOutsideIsOneStep();
     void exitAsksAsAtThatPoint();
     void keysUndoAndRedo();
     void modifyDialogFollowsEveryChange();
@@ -63,20 +64,20 @@ void TestUndoGui::editMenuHasUndoAndRedoFirst() {
     Form1& f = app.form();
     const QList<QAction*> bar = f.menuBar()->actions();
     QCOMPARE(bar.at(0)->menu(), f.mnuFile);
-    auto* edit = f.menuBar()->findChild<QMenu*>(QStringLiteral("mnuEdit"));
+    auto* edit = f.menuBar()->findChild<QMenu*>(QStringLiteral("editMenu"));
     QCOMPARE(bar.at(1)->menu(), edit);
     const QList<QAction*> items = edit->actions();
     QCOMPARE(items.size(), 4);
-    QCOMPARE(items[0], f.mnuUndoItem);
-    QCOMPARE(items[1], f.mnuRedoItem);
+    QCOMPARE(items[0], f.undoAction);
+    QCOMPARE(items[1], f.redoAction);
     QVERIFY(items[2]->isSeparator());
-    QCOMPARE(items[3], f.mnuFindItem);
-    QCOMPARE(f.mnuUndoItem->text(), QStringLiteral("&Undo"));
-    QCOMPARE(f.mnuRedoItem->text(), QStringLiteral("&Redo"));
-    QVERIFY(!f.mnuUndoItem->isEnabled());
-    QVERIFY(!f.mnuRedoItem->isEnabled());
-    QCOMPARE(f.mnuUndoItem->shortcut(), QKeySequence(QKeySequence::Undo));
-    const QList<QKeySequence> redo = f.mnuRedoItem->shortcuts();
+    QCOMPARE(items[3], f.findAction);
+    QCOMPARE(f.undoAction->text(), QStringLiteral("&Undo"));
+    QCOMPARE(f.redoAction->text(), QStringLiteral("&Redo"));
+    QVERIFY(!f.undoAction->isEnabled());
+    QVERIFY(!f.redoAction->isEnabled());
+    QCOMPARE(f.undoAction->shortcut(), QKeySequence(QKeySequence::Undo));
+    const QList<QKeySequence> redo = f.redoAction->shortcuts();
     QVERIFY(redo.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     QVERIFY(redo.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
 }
@@ -154,41 +155,42 @@ void TestUndoGui::everyCommandUndoesAndRedoes() {
     QCOMPARE(app.desktop.unexpected, 0);
     const MovieTable after = app.table();
     const QStringList shownAfter = shown(f);
-    QVERIFY(f.mnuUndoItem->isEnabled());
-    QCOMPARE(f.mnuUndoItem->text(), undoText);
-    QVERIFY(!f.mnuRedoItem->isEnabled());
+    QVERIFY(f.undoAction->isEnabled());
+    QCOMPARE(f.undoAction->text(), undoText);
+    QVERIFY(!f.redoAction->isEnabled());
 
-    f.mnuUndoItem->trigger();
+    f.undoAction->trigger();
     QCOMPARE(tableDifference(app.table(), before, MovieTable::kCapacity), QString());
     QCOMPARE(shown(f), shownBefore);
-    QVERIFY(!f.mnuUndoItem->isEnabled());
-    QCOMPARE(f.mnuRedoItem->text(), QString(undoText).replace("&Undo", "&Redo"));
+    QVERIFY(!f.undoAction->isEnabled());
+    QCOMPARE(f.redoAction->text(), QString(undoText).replace("&Undo", "&Redo"));
 
-    f.mnuRedoItem->trigger();
+    f.redoAction->trigger();
     QCOMPARE(tableDifference(app.table(), after, MovieTable::kCapacity), QString());
     QCOMPARE(shown(f), shownAfter);
-    QVERIFY(!f.mnuRedoItem->isEnabled());
+    QVERIFY(!f.redoAction->isEnabled());
 }
 
 // A step from outside (an import, a restore) lists the table and is undone as one.
-void TestUndoGui::runUndoableIsOneStep() {
+void TestUndoGui::aStepFromOutsideIsOneStep() {
     TestApp app;
     Form1& f = app.form();
     fill(app);
     const QStringList shownBefore = shown(f);
     int listings = 0;
     connect(&f, &Form1::listed, this, [&listings] { ++listings; });
-    f.runUndoable(QStringLiteral("Import"), [&app] {
+    f.collection().edit(QStringLiteral("Import"), [&app](MovieTable&) {
         app.addMovie(QStringLiteral("Solaris"), 1972, 5);
         app.addMovie(QStringLiteral("Stalker"), 1979, 5);
-        app.table().DataChanged = 1;
+        return true;
     });
+    f.listChangedTable();
     QCOMPARE(listings, 1);
     QCOMPARE(f.grid().Rows(), 7);
     QCOMPARE(f.grid().TextMatrix(6, 2), QStringLiteral("Stalker"));
     QCOMPARE(f.txtDIVXs->text(), QStringLiteral("2"));
-    QCOMPARE(f.mnuUndoItem->text(), QStringLiteral("&Undo Import"));
-    f.mnuUndoItem->trigger();
+    QCOMPARE(f.undoAction->text(), QStringLiteral("&Undo Import"));
+    f.undoAction->trigger();
     QCOMPARE(shown(f), shownBefore);
     QCOMPARE(app.table().DataChanged, qint16(0));
 }
@@ -202,21 +204,21 @@ void TestUndoGui::exitAsksAsAtThatPoint() {
     a.txtName->setText(QStringLiteral("Zardoz"));
     a.cmdAdd->click();
     QCOMPARE(app.table().DataChanged, qint16(1));
-    f.mnuUndoItem->trigger();
+    f.undoAction->trigger();
     QCOMPARE(app.table().DataChanged, qint16(0));
-    f.mnuRedoItem->trigger();
+    f.redoAction->trigger();
     QCOMPARE(app.table().DataChanged, qint16(1));
     app.desktop.files << app.path(QStringLiteral("saved.kvr"));
     f.saveAs();
     QCOMPARE(app.table().DataChanged, qint16(0));
-    f.mnuUndoItem->trigger();
+    f.undoAction->trigger();
     QCOMPARE(app.table().DataChanged, qint16(1));
     // Escape on the question: the program goes on, the flag as it was.
     app.desktop.answers << Desktop::Answer::Cancel;
     f.cmdExitBtn_Click();
     QVERIFY(!f.isEnding());
     QCOMPARE(app.desktop.messageTexts(), QStringList{kSaveQuestion});
-    f.mnuRedoItem->trigger();
+    f.redoAction->trigger();
     QCOMPARE(app.table().DataChanged, qint16(0));
     f.cmdExitBtn_Click();
     QVERIFY(f.isEnding());
@@ -255,12 +257,14 @@ void TestUndoGui::modifyDialogFollowsEveryChange() {
     a.txtName->setText(QStringLiteral("Zardoz"));
     a.cmdAdd->click();
     QCOMPARE(m.txtNimitys->text(), QStringLiteral("Zardoz"));
-    f.mnuUndoItem->trigger();
+    f.undoAction->trigger();
     QCOMPARE(m.txtNimitys->text(), QString());
-    f.mnuRedoItem->trigger();
+    f.redoAction->trigger();
     QCOMPARE(m.txtNimitys->text(), QStringLiteral("Zardoz"));
-    f.runUndoable(QStringLiteral("Import"),
-                  [&app] { app.table().MovieName[5] = QStringLiteral("Zardoz II"); });
+    f.collection().edit(QStringLiteral("Import"), [](MovieTable& t) {
+        t.MovieName[5] = QStringLiteral("Zardoz II");
+        return false;
+    });
     QCOMPARE(m.txtNimitys->text(), QStringLiteral("Zardoz II"));
     // Its own Modify keeps what the dialog shows.
     m.txtNimitys->setText(QStringLiteral("Zardoz, the cut"));

@@ -107,7 +107,7 @@ struct Commands {
     }
     void save() {
         t.DataChanged = 0;
-        h.saved(t, [&] { applySavedExchanges(t); });
+        h.saved(t, [](Movie& m) { applySavedExchanges(m); });
     }
 };
 
@@ -178,19 +178,23 @@ void TestUndoHistory::randomSequencesUndoAndRedoExactly() {
         for (int s = 0; s < steps; ++s) {
             const quint32 what = rng.bounded(13);
             if (what == 11) {
-                h.undo(t);
+                t.DataChanged = h.undo(t);
                 if (!check()) {
                     return;
                 }
                 continue;
             }
             if (what == 12) {
-                MovieTable before = t;
-                before.DataChanged = 0;
                 c.save();
                 const auto at = static_cast<std::size_t>(h.position());
-                if (!tableDifference(before, t, MovieTable::kCapacity).isEmpty()) {
-                    points.resize(at + 1);
+                // The points ahead are kept, their movies as a save there would write them.
+                for (std::size_t k = at + 1; k < points.size(); ++k) {
+                    MovieTable& ahead = points[k].table;
+                    for (int i = 1; i <= ahead.MovieCount; ++i) {
+                        Movie m = ahead.movie(i);
+                        applySavedExchanges(m);
+                        ahead.setMovie(i, std::move(m));
+                    }
                 }
                 ++generation;
                 saved = h.position();
@@ -225,14 +229,14 @@ void TestUndoHistory::randomSequencesUndoAndRedoExactly() {
             }
         }
         while (h.canUndo()) {
-            h.undo(t);
+            t.DataChanged = h.undo(t);
             if (!check()) {
                 return;
             }
         }
         QCOMPARE(h.position(), 0);
         while (h.canRedo()) {
-            h.redo(t);
+            t.DataChanged = h.redo(t);
             if (!check()) {
                 return;
             }
@@ -257,7 +261,7 @@ void TestUndoHistory::namesAndBounds() {
     QCOMPARE(h.undoName(), QStringLiteral("Sort 104"));
     int undone = 0;
     while (h.canUndo()) {
-        h.undo(t);
+        t.DataChanged = h.undo(t);
         ++undone;
     }
     QCOMPARE(undone, UndoHistory::kMaxSteps);
@@ -295,31 +299,31 @@ void TestUndoHistory::dataChangedFollowsTheSavedPoint() {
         tables::append(t, Movie{"c", 2000, 2, "", "", "", ""});
         t.DataChanged = 1;
     });
-    h.undo(t);
+    t.DataChanged = h.undo(t);
     QCOMPARE(t.DataChanged, qint16(0));
-    h.redo(t);
+    t.DataChanged = h.redo(t);
     QCOMPARE(t.DataChanged, qint16(1));
     t.DataChanged = 0;
     h.saved(t);  // point 2
     sort(SortKey::Year);
     QCOMPARE(t.DataChanged, qint16(0));
-    h.undo(t);
+    t.DataChanged = h.undo(t);
     QCOMPARE(t.DataChanged, qint16(0));
-    h.undo(t);
+    t.DataChanged = h.undo(t);
     QCOMPARE(t.DataChanged, qint16(1));
-    h.undo(t);
+    t.DataChanged = h.undo(t);
     QCOMPARE(t.DataChanged, qint16(1));
-    h.redo(t);
-    h.redo(t);
+    t.DataChanged = h.redo(t);
+    t.DataChanged = h.redo(t);
     QCOMPARE(t.DataChanged, qint16(0));
-    h.redo(t);
+    t.DataChanged = h.redo(t);
     QCOMPARE(t.DataChanged, qint16(0));
     // A step taken away from the saved point drops it: no point is the file any more.
-    h.undo(t);
-    h.undo(t);
+    t.DataChanged = h.undo(t);
+    t.DataChanged = h.undo(t);
     sort(SortKey::Format);
     QCOMPARE(t.DataChanged, qint16(1));
-    h.undo(t);
+    t.DataChanged = h.undo(t);
     QCOMPARE(t.DataChanged, qint16(1));
 }
 
@@ -358,9 +362,9 @@ void TestUndoHistory::removalComesBackInItsSlots() {
     MovieTable end = start;
     removeAllOfFormat(end, c);
     QCOMPARE(tableDifference(t, end, MovieTable::kCapacity), QString());
-    h.undo(t);
+    t.DataChanged = h.undo(t);
     QCOMPARE(tableDifference(t, start, MovieTable::kCapacity), QString());
-    h.redo(t);
+    t.DataChanged = h.redo(t);
     QCOMPARE(tableDifference(t, end, MovieTable::kCapacity), QString());
 }
 

@@ -1,4 +1,4 @@
-#include "main_window/msflexgrid.h"
+#include "grid/msflexgrid.h"
 #include "test_app.h"
 #include "wheel_hook/mwheel.h"
 

@@ -1,4 +1,4 @@
-#include "main_window/import_preview.h"
+#include "exchange_dialogs/import_preview.h"
 
 #include "exchange/import_preview_model.h"
 

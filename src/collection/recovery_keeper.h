@@ -7,7 +7,8 @@
 #include <QThread>
 #include <QTimer>
 
-class Form1;
+class Collection;
+class Desktop;
 
 // Keeps the recovery copy of the open collection while it has unsaved changes: written
 // at most every two seconds after a change, off the window's thread, removed once nothing
@@ -19,13 +20,13 @@ public:
     static inline const QString kDamaged =
         QStringLiteral("The recovery copy of an earlier session was damaged and has been deleted.");
 
-    RecoveryKeeper(Form1& form, const QString& path);
+    RecoveryKeeper(Collection& collection, Desktop& desktop, const QString& path);
     ~RecoveryKeeper() override;
 
     // After start-up: "Reelkeep did not close properly. Restore the N unsaved movies from
     // DATE TIME?" for a copy left behind (Yes makes it the open collection as one step that
     // can be undone, No deletes it; a damaged copy is reported and deleted), then the
-    // keeping begins.
+    // keeping begins. The windows learn of a restore from the collection.
     void start();
     // The normal end: whatever is being written is finished, then the copy goes.
     void finish();
@@ -36,11 +37,12 @@ public:
 
 private:
     void offerRestore();
-    void listed();
+    void followChange();
     void writeNow();
     void remove();
 
-    Form1& form_;
+    Collection& collection_;
+    Desktop& desktop_;
     QString path_;
     QTimer timer_;
     bool kept_ = false;

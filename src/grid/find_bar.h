@@ -22,7 +22,7 @@ public:
     void setCount(int shown, int total);
 
     QLabel* lblFind;
-    QLineEdit* txtFind;
+    QLineEdit* findEdit;
     QLabel* lblFindCount;
     QToolButton* cmdFindClose;
 

@@ -1,7 +1,7 @@
-#include "main_window/collection_printer.h"
+#include "exchange_dialogs/collection_printer.h"
 
 #include "exchange/print_layout.h"
-#include "main_window/picture_painter.h"
+#include "grid/picture_painter.h"
 #include "model/grid_data.h"
 
 #include <QFontMetricsF>

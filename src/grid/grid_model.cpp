@@ -1,4 +1,4 @@
-#include "main_window/grid_model.h"
+#include "grid/grid_model.h"
 
 #include "model/grid_data.h"
 

@@ -1,14 +1,16 @@
-#include "main_window/exchange_commands.h"
+#include "exchange_dialogs/exchange_commands.h"
 
+#include "collection/collection.h"
 #include "exchange/import_preview_model.h"
 #include "exchange/movie_csv.h"
 #include "exchange/print_layout.h"
-#include "main_window/collection_printer.h"
-#include "main_window/form1.h"
-#include "main_window/import_preview.h"
+#include "exchange_dialogs/collection_printer.h"
+#include "exchange_dialogs/import_preview.h"
+#include "platform/common_dialog.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
+#include "widgets/main_window_host.h"
 #include "widgets/named_action.h"
 
 #include <QAction>
@@ -40,56 +42,55 @@ struct JobCancelled {};
 
 }  // namespace
 
-ExchangeCommands::ExchangeCommands(Form1& form) : QObject(&form), form_(form) {
+ExchangeCommands::ExchangeCommands(MainWindowHost& host, QMenu* file, QAction* exitItem)
+    : QObject(&host.hostWindow()), host_(host) {
     setObjectName(QStringLiteral("exchangeCommands"));
-    QMenu* file = form.mnuFile;
-    QAction* exitItem = form.mnuExitItem;
 
-    mnuImport = new QMenu(kImportMenu, file);
-    mnuImport->setObjectName(QStringLiteral("mnuImport"));
-    mnuImportCsv = namedAction(mnuImport, kCsvItem, "mnuImportCsv");
-    file->insertMenu(exitItem, mnuImport);
-    mnuExport = new QMenu(kExportMenu, file);
-    mnuExport->setObjectName(QStringLiteral("mnuExport"));
-    mnuExportCsv = namedAction(mnuExport, kCsvItem, "mnuExportCsv");
-    mnuExportPdf = namedAction(mnuExport, kPdfItem, "mnuExportPdf");
-    file->insertMenu(exitItem, mnuExport);
-    mnuPrint = new QAction(kPrintItem, file);
-    mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
-    mnuPrint->setShortcut(QKeySequence::Print);
-    file->insertAction(exitItem, mnuPrint);
+    importMenu = new QMenu(kImportMenu, file);
+    importMenu->setObjectName(QStringLiteral("importMenu"));
+    importCsvAction = namedAction(importMenu, kCsvItem, "importCsvAction");
+    file->insertMenu(exitItem, importMenu);
+    exportMenu = new QMenu(kExportMenu, file);
+    exportMenu->setObjectName(QStringLiteral("exportMenu"));
+    exportCsvAction = namedAction(exportMenu, kCsvItem, "exportCsvAction");
+    exportPdfAction = namedAction(exportMenu, kPdfItem, "exportPdfAction");
+    file->insertMenu(exitItem, exportMenu);
+    printAction = new QAction(kPrintItem, file);
+    printAction->setObjectName(QStringLiteral("printAction"));
+    printAction->setShortcut(QKeySequence::Print);
+    file->insertAction(exitItem, printAction);
     file->insertSeparator(exitItem);
 
-    connect(mnuImportCsv, &QAction::triggered, this, &ExchangeCommands::importCsv);
-    connect(mnuExportCsv, &QAction::triggered, this, &ExchangeCommands::exportCsv);
-    connect(mnuExportPdf, &QAction::triggered, this, &ExchangeCommands::exportPdf);
-    connect(mnuPrint, &QAction::triggered, this, &ExchangeCommands::print);
+    connect(importCsvAction, &QAction::triggered, this, &ExchangeCommands::importCsv);
+    connect(exportCsvAction, &QAction::triggered, this, &ExchangeCommands::exportCsv);
+    connect(exportPdfAction, &QAction::triggered, this, &ExchangeCommands::exportPdf);
+    connect(printAction, &QAction::triggered, this, &ExchangeCommands::print);
 }
 
 void ExchangeCommands::exportCsv() {
-    const MovieTable& table = form_.table();
+    const MovieTable& table = host_.collection().table();
     if (table.MovieCount == 0) {
         return;
     }
     QString name;
-    if (form_.chooseSaveFile(kExportCsvTitle, QStringLiteral(".csv"), kCsvFilter, name) !=
-        Form1::SaveChoice::Chosen) {
+    if (host_.chooseSaveFile(kExportCsvTitle, QStringLiteral(".csv"), kCsvFilter, name) !=
+        MainWindowHost::SaveChoice::Chosen) {
         return;
     }
     try {
         MovieCsv::saveCsvFile(name, table);
     } catch (const RuntimeError& e) {
-        form_.reportSaveFailure(e.description());
+        host_.reportSaveFailure(e.description());
     }
 }
 
 PrintJob ExchangeCommands::printJob() const {
     PrintJob job;
-    job.grid = &form_.grid();
-    job.rows = form_.shownMovies();
-    job.collectionName = form_.currentFile().isEmpty()
+    job.grid = &host_.grid();
+    job.rows = host_.shownMovies();
+    job.collectionName = host_.collection().currentFile().isEmpty()
                              ? QString()
-                             : QFileInfo(form_.currentFile()).completeBaseName();
+                             : QFileInfo(host_.collection().currentFile()).completeBaseName();
     job.date = QDate::currentDate();
     return job;
 }
@@ -110,12 +111,12 @@ bool ExchangeCommands::paintWithProgress(QPagedPaintDevice& device, QPainter& pa
 }
 
 void ExchangeCommands::exportPdf() {
-    if (form_.shownMovies().empty()) {
+    if (host_.shownMovies().empty()) {
         return;
     }
     QString name;
-    if (form_.chooseSaveFile(kExportPdfTitle, QStringLiteral(".pdf"), kPdfFilter, name) !=
-        Form1::SaveChoice::Chosen) {
+    if (host_.chooseSaveFile(kExportPdfTitle, QStringLiteral(".pdf"), kPdfFilter, name) !=
+        MainWindowHost::SaveChoice::Chosen) {
         return;
     }
     const PrintJob job = printJob();
@@ -129,7 +130,7 @@ void ExchangeCommands::exportPdf() {
             if (!painter.begin(&pdf)) {
                 throw RuntimeError(kErrDeviceIO);
             }
-            const bool done = paintWithProgress(pdf, painter, job, &form_);
+            const bool done = paintWithProgress(pdf, painter, job, &host_.hostWindow());
             painter.end();
             if (!done) {
                 throw JobCancelled();
@@ -138,12 +139,12 @@ void ExchangeCommands::exportPdf() {
     } catch (const JobCancelled&) {
         // Stopped by the user: nothing is written and nothing is said.
     } catch (const RuntimeError& e) {
-        form_.reportSaveFailure(e.description());
+        host_.reportSaveFailure(e.description());
     }
 }
 
 void ExchangeCommands::print() {
-    if (form_.shownMovies().empty()) {
+    if (host_.shownMovies().empty()) {
         return;
     }
     if (!preview_.isNull()) {
@@ -154,14 +155,14 @@ void ExchangeCommands::print() {
     auto* printer = new QPrinter(QPrinter::HighResolution);
     setUpPage(*printer);
     printer->setDocName(PrintLayout::title(printJob().collectionName));
-    preview_ = new QPrintPreviewDialog(printer, &form_);
+    preview_ = new QPrintPreviewDialog(printer, &host_.hostWindow());
     preview_->setObjectName(QStringLiteral("printPreview"));
     preview_->setAttribute(Qt::WA_DeleteOnClose);
     connect(preview_, &QObject::destroyed, this, [printer] { delete printer; });
     connect(preview_, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         QPainter painter;
         if (!painter.begin(target)) {
-            form_.reportSaveFailure(RuntimeError(kErrDeviceIO).description());
+            host_.reportSaveFailure(RuntimeError(kErrDeviceIO).description());
             return;
         }
         if (!paintWithProgress(*target, painter, printJob(), preview_)) {
@@ -178,7 +179,7 @@ void ExchangeCommands::importCsv() {
         importPreview_->activateWindow();
         return;
     }
-    CommonDialog& dialog = form_.CommonDialog1;
+    CommonDialog& dialog = host_.commonDialog();
     dialog.CancelError = true;
     dialog.DialogTitle = kImportTitle;
     dialog.Filter = kCsvFilter;
@@ -189,12 +190,12 @@ void ExchangeCommands::importCsv() {
     } catch (const RuntimeError& e) {
         // A file that cannot be read is said so, whatever the reason: the user asked for it.
         if (e.number() != kErrCancel) {
-            form_.desktop().message(e.description(), Desktop::Buttons::Ok, Desktop::Icon::None);
+            host_.desktop().message(e.description(), Desktop::Buttons::Ok, Desktop::Icon::None);
         }
         return;
     }
-    auto* model = new ImportPreviewModel(std::move(plan), form_.table().MovieCount);
-    importPreview_ = new ImportPreview(model, dialog.FileName, &form_);
+    auto* model = new ImportPreviewModel(std::move(plan), host_.collection().table().MovieCount);
+    importPreview_ = new ImportPreview(model, dialog.FileName, &host_.hostWindow());
     importPreview_->setAttribute(Qt::WA_DeleteOnClose);
     connect(importPreview_, &QDialog::accepted, this,
             [this, preview = importPreview_.data()] { importConfirmed(preview->model()); });
@@ -208,6 +209,6 @@ void ExchangeCommands::importConfirmed(const ImportPreviewModel& preview) {
         return;
     }
     const QList<MovieCsv::ImportedMovie>& movies = preview.plan().movies;
-    form_.runUndoable(kImportMenu,
-                      [this, &movies] { MovieCsv::appendMovies(form_.table(), movies); });
+    host_.collection().importMovies(movies);
+    host_.listChangedTable();
 }

@@ -1,4 +1,4 @@
-#include "main_window/find_bar.h"
+#include "grid/find_bar.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -13,15 +13,15 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("findBar"));
     lblFind = new QLabel(kCaption, this);
     lblFind->setObjectName(QStringLiteral("lblFind"));
-    txtFind = new QLineEdit(this);
-    txtFind->setObjectName(QStringLiteral("txtFind"));
-    txtFind->setClearButtonEnabled(true);
-    txtFind->setMaxLength(std::numeric_limits<int>::max());
-    txtFind->setAccessibleName(QStringLiteral("Find"));
-    for (QToolButton* clear : txtFind->findChildren<QToolButton*>()) {
+    findEdit = new QLineEdit(this);
+    findEdit->setObjectName(QStringLiteral("findEdit"));
+    findEdit->setClearButtonEnabled(true);
+    findEdit->setMaxLength(std::numeric_limits<int>::max());
+    findEdit->setAccessibleName(QStringLiteral("Find"));
+    for (QToolButton* clear : findEdit->findChildren<QToolButton*>()) {
         clear->setAccessibleName(kClearText);
     }
-    lblFind->setBuddy(txtFind);
+    lblFind->setBuddy(findEdit);
     lblFindCount = new QLabel(this);
     lblFindCount->setObjectName(QStringLiteral("lblFindCount"));
     cmdFindClose = new QToolButton(this);
@@ -34,12 +34,12 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
     row->addWidget(lblFind);
-    row->addWidget(txtFind, 1);
+    row->addWidget(findEdit, 1);
     row->addWidget(lblFindCount);
     row->addWidget(cmdFindClose);
 
-    txtFind->installEventFilter(this);
-    connect(txtFind, &QLineEdit::textChanged, this, &FindBar::textChanged);
+    findEdit->installEventFilter(this);
+    connect(findEdit, &QLineEdit::textChanged, this, &FindBar::textChanged);
     connect(cmdFindClose, &QToolButton::clicked, this, &FindBar::closeRequested);
 }
 
@@ -52,7 +52,7 @@ void FindBar::setCount(int shown, int total) {
 }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtFind && event->type() == QEvent::KeyPress) {
+    if (watched == findEdit && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
             case Qt::Key_Escape:
                 Q_EMIT closeRequested();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_window/grid_model.h"
+#include "grid/grid_model.h"
 
 #include <QTableView>
 

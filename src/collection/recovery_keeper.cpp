@@ -1,20 +1,18 @@
-#include "main_window/recovery_keeper.h"
+#include "collection/recovery_keeper.h"
 
+#include "collection/collection.h"
 #include "database/recovery_copy.h"
-#include "main_window/form1.h"
 #include "platform/desktop.h"
 
 #include <QFile>
 #include <QSemaphore>
 
-namespace {
-
-const QString kRestoreStep = QStringLiteral("Restore");
-
-}  // namespace
-
-RecoveryKeeper::RecoveryKeeper(Form1& form, const QString& path)
-    : QObject(&form), form_(form), path_(path), worker_(new QObject) {
+RecoveryKeeper::RecoveryKeeper(Collection& collection, Desktop& desktop, const QString& path)
+    : QObject(&collection),
+      collection_(collection),
+      desktop_(desktop),
+      path_(path),
+      worker_(new QObject) {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::writeNow);
     worker_->moveToThread(&thread_);
@@ -35,9 +33,9 @@ QString RecoveryKeeper::question(int movies, const QDateTime& saved) {
 
 void RecoveryKeeper::start() {
     offerRestore();
-    connect(&form_, &Form1::listed, this, &RecoveryKeeper::listed);
-    connect(&form_, &Form1::written, this, &RecoveryKeeper::listed);
-    listed();
+    connect(&collection_, &Collection::changed, this, &RecoveryKeeper::followChange);
+    connect(&collection_, &Collection::written, this, &RecoveryKeeper::followChange);
+    followChange();
 }
 
 void RecoveryKeeper::offerRestore() {
@@ -45,7 +43,7 @@ void RecoveryKeeper::offerRestore() {
         return;
     }
     const std::optional<RecoveryCopy> copy = readRecoveryFile(path_);
-    Desktop& desktop = form_.desktop();
+    Desktop& desktop = desktop_;
     if (!copy) {
         QFile::remove(path_);
         desktop.message(kDamaged, Desktop::Buttons::Ok, Desktop::Icon::None);
@@ -61,16 +59,14 @@ void RecoveryKeeper::offerRestore() {
         remove();
         return;
     }
-    form_.runUndoable(kRestoreStep, [this, &copy] { restoreRecovery(form_.table(), *copy); });
-    form_.tableReordered();
+    collection_.restore(*copy);
 }
 
-// Every change ends in a listing, and a save in `written`.
-void RecoveryKeeper::listed() {
+void RecoveryKeeper::followChange() {
     if (finished_) {
         return;
     }
-    const MovieTable& table = form_.table();
+    const MovieTable& table = collection_.table();
     if (table.DataChanged != 1 || table.MovieCount == 0) {
         timer_.stop();
         if (kept_) {
@@ -87,7 +83,7 @@ void RecoveryKeeper::listed() {
 // The window's thread only takes the movies (their texts are shared, not copied); the
 // image is made and written on the writer's thread.
 void RecoveryKeeper::writeNow() {
-    const MovieTable& table = form_.table();
+    const MovieTable& table = collection_.table();
     if (finished_ || table.DataChanged != 1 || table.MovieCount == 0) {
         return;
     }

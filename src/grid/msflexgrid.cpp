@@ -1,7 +1,7 @@
-#include "main_window/msflexgrid.h"
+#include "grid/msflexgrid.h"
 
-#include "main_window/grid_model.h"
-#include "main_window/picture_painter.h"
+#include "grid/grid_model.h"
+#include "grid/picture_painter.h"
 #include "model/grid_data.h"
 #include "widgets/twips.h"
 #include "widgets/ui_fonts.h"

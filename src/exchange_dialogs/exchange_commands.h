@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
-class Form1;
 class ImportPreview;
+class MainWindowHost;
 class ImportPreviewModel;
 class QAction;
 class QMenu;
@@ -33,7 +33,8 @@ public:
     static inline const QString kPdfFilter =
         QStringLiteral("PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*");
 
-    explicit ExchangeCommands(Form1& form);
+    // The items go into `file` before `exitItem`.
+    ExchangeCommands(MainWindowHost& host, QMenu* file, QAction* exitItem);
 
     // Reads a spreadsheet file the user picks and shows what importing it would do; the
     // preview's Import appends its movies as one undoable step.
@@ -50,12 +51,12 @@ public:
     // How long a job runs before its progress bar shows, in milliseconds.
     int progressDelay = 400;
 
-    QMenu* mnuImport = nullptr;
-    QAction* mnuImportCsv = nullptr;
-    QMenu* mnuExport = nullptr;
-    QAction* mnuExportCsv = nullptr;
-    QAction* mnuExportPdf = nullptr;
-    QAction* mnuPrint = nullptr;
+    QMenu* importMenu = nullptr;
+    QAction* importCsvAction = nullptr;
+    QMenu* exportMenu = nullptr;
+    QAction* exportCsvAction = nullptr;
+    QAction* exportPdfAction = nullptr;
+    QAction* printAction = nullptr;
 
 private:
     PrintJob printJob() const;
@@ -63,7 +64,7 @@ private:
     bool paintWithProgress(QPagedPaintDevice& device, QPainter& painter, const PrintJob& job,
                            QWidget* parent);
 
-    Form1& form_;
+    MainWindowHost& host_;
     void importConfirmed(const ImportPreviewModel& preview);
 
     QPointer<QPrintPreviewDialog> preview_;

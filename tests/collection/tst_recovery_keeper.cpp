@@ -2,8 +2,8 @@
 // is unsaved and at the end; at start-up a copy left behind is offered, restored as one
 // step that can be undone, or deleted; a damaged one is reported and deleted.
 
+#include "collection/recovery_keeper.h"
 #include "database/recovery_copy.h"
-#include "main_window/recovery_keeper.h"
 #include "test_app.h"
 
 #include <QAction>
@@ -43,24 +43,21 @@ private Q_SLOTS:
 void TstRecoveryKeeper::keepsTheUnsavedCollection() {
     TestApp app;
     const QString path = app.path(QStringLiteral("state/recovery.json"));
-    auto* keeper = new RecoveryKeeper(app.form(), path);
+    auto* keeper = new RecoveryKeeper(app.form().collection(), app.desktop, path);
     keeper->start();
     QCOMPARE(app.desktop.messages.size(), 0);
     // A listing with nothing unsaved writes nothing.
-    app.addMovie(QStringLiteral("Alien"));
-    app.list();
+    app.step([&app] { app.addMovie(QStringLiteral("Alien")); }, false);
     waitForWrite(*keeper);
     QVERIFY(!QFile::exists(path));
-    app.table().DataChanged = 1;
-    app.list();
+    app.step();
     waitForWrite(*keeper);
     std::optional<RecoveryCopy> copy = readRecoveryFile(path);
     QVERIFY(copy);
     QVERIFY(copy->movies == recoveryMovies(app.table()));
     QVERIFY(copy->saved.secsTo(QDateTime::currentDateTimeUtc()) < 10);
     // A later change reaches the copy too.
-    app.addMovie(QStringLiteral("Heat"));
-    app.list();
+    app.step([&app] { app.addMovie(QStringLiteral("Heat")); });
     waitForWrite(*keeper);
     copy = readRecoveryFile(path);
     QVERIFY(copy && copy->movies.size() == 2);
@@ -71,8 +68,7 @@ void TstRecoveryKeeper::keepsTheUnsavedCollection() {
     keeper->flush();
     QVERIFY(!QFile::exists(path));
     // The normal end takes it away as well.
-    app.table().DataChanged = 1;
-    app.list();
+    app.step();
     waitForWrite(*keeper);
     QVERIFY(QFile::exists(path));
     keeper->finish();
@@ -86,7 +82,7 @@ void TstRecoveryKeeper::restoreIsOneStepThatCanBeUndone() {
     const QString path = app.path(QStringLiteral("recovery.json"));
     QVERIFY(saveRecoveryFile(path, recoveryImage(leftBehind())));
     app.desktop.answers.enqueue(Desktop::Answer::Yes);
-    auto* keeper = new RecoveryKeeper(app.form(), path);
+    auto* keeper = new RecoveryKeeper(app.form().collection(), app.desktop, path);
     keeper->start();
     QCOMPARE(app.desktop.messageTexts(),
              QStringList{RecoveryKeeper::question(2, leftBehind().saved)});
@@ -95,11 +91,11 @@ void TstRecoveryKeeper::restoreIsOneStepThatCanBeUndone() {
     QVERIFY(recoveryMovies(app.table()) == leftBehind().movies);
     QCOMPARE(app.table().DataChanged, qint16(1));
     QCOMPARE(app.form().txtALL->text(), QStringLiteral("2"));
-    QCOMPARE(app.form().mnuUndoItem->text(), QStringLiteral("&Undo Restore"));
+    QCOMPARE(app.form().undoAction->text(), QStringLiteral("&Undo Restore"));
     // Still unsaved: the copy stays, now of this run.
     keeper->flush();
     QVERIFY(QFile::exists(path));
-    app.form().mnuUndoItem->trigger();
+    app.form().undoAction->trigger();
     QCOMPARE(app.table().MovieCount, qint16(1));
     QCOMPARE(app.table().MovieName[1], QStringLiteral("Open before"));
 }
@@ -111,7 +107,7 @@ void TstRecoveryKeeper::noDeletesTheCopy() {
     // Escape answers neither: the question stays until Yes or No.
     app.desktop.answers.enqueue(Desktop::Answer::Cancel);
     app.desktop.answers.enqueue(Desktop::Answer::No);
-    auto* keeper = new RecoveryKeeper(app.form(), path);
+    auto* keeper = new RecoveryKeeper(app.form().collection(), app.desktop, path);
     keeper->start();
     keeper->flush();
     QCOMPARE(app.desktop.messages.size(), 2);
@@ -127,7 +123,7 @@ void TstRecoveryKeeper::damagedCopyIsReportedAndDeleted() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(recoveryImage(leftBehind()).left(40));
     file.close();
-    auto* keeper = new RecoveryKeeper(app.form(), path);
+    auto* keeper = new RecoveryKeeper(app.form().collection(), app.desktop, path);
     keeper->start();
     keeper->flush();
     QCOMPARE(app.desktop.messageTexts(), QStringList{RecoveryKeeper::kDamaged});

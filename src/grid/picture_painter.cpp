@@ -1,4 +1,4 @@
-#include "main_window/picture_painter.h"
+#include "grid/picture_painter.h"
 
 #include <QConicalGradient>
 #include <QFontMetricsF>
