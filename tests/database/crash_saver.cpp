@@ -1,7 +1,7 @@
 // Saves a 10000-movie collection over a file the way Save As does, again and again, until
 // it is killed, switching between the new collection and the old one so every save changes
 // the file. usage: crash_saver <file>
-#include "collection.h"
+#include "crash_collection.h"
 #include "database/database_writer.h"
 
 #include <cstdio>

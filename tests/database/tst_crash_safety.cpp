@@ -1,4 +1,4 @@
-#include "collection.h"
+#include "crash_collection.h"
 #include "database/database_writer.h"
 
 #include <QDir>
