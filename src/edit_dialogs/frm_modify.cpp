@@ -187,18 +187,26 @@ void frmModify::Timer1_Timer() {
 
 void frmModify::cmdDelete_Click() {
     MainWindowHost& owner = owner_;
-    const MovieTable& table = owner.collection().table();
-    const int number = EditRules::boxNumber(Text1->text());
-    if (!EditRules::canDelete(table, number)) {
+    if (!askAndDelete(owner, EditRules::boxNumber(Text1->text()), this)) {
         return;
     }
-    const QPointer<frmModify> self(this);
+    hide();
+    owner.TulostaLeffat();
+    unload();
+}
+
+bool frmModify::askAndDelete(MainWindowHost& owner, int number, const QObject* asker) {
+    const MovieTable& table = owner.collection().table();
+    if (!EditRules::canDelete(table, number)) {
+        return false;
+    }
+    const QPointer<const QObject> alive(asker);
     const Desktop::Answer answer = owner.desktop().message(
         EditRules::deleteQuestion(table.MovieName[number]), Desktop::Buttons::YesNo,
         Desktop::Icon::Exclamation, EditRules::kDeleteTitle);
-    // While the question waited, the table may have lost that movie, or the dialog gone.
-    if (answer != Desktop::Answer::Yes || self.isNull() || !EditRules::canDelete(table, number)) {
-        return;
+    // While the question waited, the table may have lost that movie, or the asker gone.
+    if (answer != Desktop::Answer::Yes || alive.isNull() || !EditRules::canDelete(table, number)) {
+        return false;
     }
     deleteAsStep(owner, number);
     try {
@@ -206,9 +214,7 @@ void frmModify::cmdDelete_Click() {
     } catch (const RuntimeError& e) {
         owner.showFailure(e.number(), e.description());
     }
-    hide();
-    owner.TulostaLeffat();
-    unload();
+    return true;
 }
 
 void frmModify::deleteAsStep(MainWindowHost& owner, int number) {

@@ -20,6 +20,10 @@ public:
 
     // Deletes movie `number` as one step that can be undone; lists nothing.
     static void deleteAsStep(MainWindowHost& owner, int number);
+    // Delete's question for movie `number` and, on Yes, the movie deleted as one step and the
+    // grid's rows laid out for the table; lists nothing. False when nothing was deleted: no
+    // such movie, No, or the movie or `asker` gone while the question waited.
+    static bool askAndDelete(MainWindowHost& owner, int number, const QObject* asker);
     static constexpr int kTimerInterval = 400;
 
     // Builds the controls and runs the load step; stays hidden.

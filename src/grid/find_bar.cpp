@@ -1,5 +1,10 @@
 #include "grid/find_bar.h"
 
+#include "grid/msflexgrid.h"
+#include "model/collection_commands.h"
+#include "model/grid_data.h"
+#include "model/movie_table.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,7 +14,8 @@
 
 #include <limits>
 
-FindBar::FindBar(QWidget* parent) : QWidget(parent) {
+FindBar::FindBar(MSFlexGrid& grid, const MovieTable& table, QWidget* parent)
+    : QWidget(parent), grid_(grid), table_(table) {
     setObjectName(QStringLiteral("findBar"));
     lblFind = new QLabel(kCaption, this);
     lblFind->setObjectName(QStringLiteral("lblFind"));
@@ -39,6 +45,7 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     row->addWidget(cmdFindClose);
 
     findEdit->installEventFilter(this);
+    connect(findEdit, &QLineEdit::textChanged, this, &FindBar::find);
     connect(findEdit, &QLineEdit::textChanged, this, &FindBar::textChanged);
     connect(cmdFindClose, &QToolButton::clicked, this, &FindBar::closeRequested);
 }
@@ -67,4 +74,41 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FindBar::find(const QString& text) {
+    if (!indexed_) {
+        filter_.index(table_);
+        indexed_ = true;
+    }
+    filter_.setText(text);
+    if (!filter_.active()) {
+        grid_.setRowFilter({});
+    } else if (grid_.gridModel().filtered()) {
+        grid_.refilter();
+    } else {
+        grid_.setRowFilter([this] { return filter_.shown(); });
+    }
+    const std::vector<int>& shown = filter_.shown();
+    GridData& cells = grid_.cells();
+    // The current movie stays current while it is shown; else the first one shown is.
+    if (!shown.empty() && grid_.gridModel().viewRow(cells.Row()) < 0) {
+        cells.setRow(shown.front());
+    }
+    grid_.scrollTo(grid_.currentIndex());
+    setCount(static_cast<int>(shown.size()), table_.MovieCount);
+}
+
+void FindBar::tableChanged() {
+    indexed_ = false;
+    if (!filter_.active()) {
+        return;
+    }
+    filter_.index(table_);
+    indexed_ = true;
+    setCount(static_cast<int>(filter_.shown().size()), table_.MovieCount);
+}
+
+std::vector<int> FindBar::shownMovies() const {
+    return filter_.active() ? filter_.shown() : movieNumbers(table_.MovieCount);
 }

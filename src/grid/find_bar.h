@@ -1,13 +1,19 @@
 #pragma once
 
-#include <QWidget>
+#include "model/movie_filter.h"
 
+#include <QWidget>
+#include <vector>
+
+class MSFlexGrid;
+class MovieTable;
 class QLabel;
 class QLineEdit;
 class QToolButton;
 
-// The find bar under the grid: a text box whose text narrows the grid, the count of the
-// movies shown, and a close button. Escape closes it; Down or Enter goes to the grid.
+// The find bar under the grid: a text box whose text narrows the grid to the movies of the
+// table that hold it, the count of the movies shown, and a close button. Escape closes it;
+// Down or Enter goes to the grid.
 class FindBar : public QWidget {
     Q_OBJECT
 public:
@@ -15,11 +21,16 @@ public:
     static inline const QString kCloseText = QStringLiteral("Close the find bar");
     static inline const QString kClearText = QStringLiteral("Clear the find text");
 
-    explicit FindBar(QWidget* parent = nullptr);
+    FindBar(MSFlexGrid& grid, const MovieTable& table, QWidget* parent = nullptr);
 
     // "N of M movies".
     static QString countText(int shown, int total);
     void setCount(int shown, int total);
+    // The table changed: what is found is found in the new one.
+    void tableChanged();
+    // The numbers of the movies the grid shows, ascending: every movie unless the text
+    // narrows the grid.
+    std::vector<int> shownMovies() const;
 
     QLabel* lblFind;
     QLineEdit* findEdit;
@@ -33,4 +44,12 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void find(const QString& text);
+
+    MSFlexGrid& grid_;
+    const MovieTable& table_;
+    MovieFilter filter_;
+    bool indexed_ = false;
 };

@@ -3,6 +3,7 @@
 #include "about/frm_about.h"
 #include "collection/collection.h"
 #include "exchange_dialogs/exchange_commands.h"
+#include "grid/find_bar.h"
 #include "grid/msflexgrid.h"
 #include "model/grid_data.h"
 #include "model/grid_layout.h"
@@ -57,7 +58,6 @@ Form1::Form1(Desktop& desktop, QWidget* parent)
     collection_->setObjectName(QStringLiteral("collection"));
     connect(collection_, &Collection::changed, this, &Form1::collectionChanged);
     connect(collection_, &Collection::reset, this, &Form1::collectionReset);
-    connect(collection_, &Collection::written, this, &Form1::collectionFileUsed);
     setWindowTitle(kCaption);
     setWindowIcon(reelkeepIcon());
     QFont uiFont = font();
@@ -322,7 +322,9 @@ void Form1::TulostaLeffat() {
     if (collection_->table().MovieCount > 0) {
         flags = listingFlags(options().values());
     }
-    refreshFindIndex();
+    if (findBar != nullptr) {
+        findBar->tableChanged();
+    }
     try {
         writeCounters(listMovies(collection_->table(), grid(), flags));
     } catch (const RuntimeError& e) {

@@ -2,7 +2,6 @@
 
 #include "model/grid_layout.h"
 #include "model/listing.h"
-#include "model/movie_filter.h"
 #include "platform/common_dialog.h"
 #include "platform/desktop.h"
 #include "platform/file_memory.h"
@@ -23,6 +22,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class RecentMenu;
 class frmAbout;
 class frmAdd;
 class frmContributors;
@@ -165,7 +165,7 @@ public:
 
     // Controls beyond the designed window, made by the files that use them.
     QAction* saveAction = nullptr;
-    QMenu* recentMenu = nullptr;
+    RecentMenu* recentMenu = nullptr;
     QMenu* editMenu = nullptr;
     QAction* undoAction = nullptr;
     QAction* redoAction = nullptr;
@@ -201,7 +201,7 @@ public:
     // Remembers the recent files and the last folder in this INI file from now on; until
     // it is called they are remembered for the run only.
     void rememberFilesIn(const QString& settingsPath);
-    const FileMemory& fileMemory() const { return *fileMemory_; }
+    const FileMemory& fileMemory() const;
     void openRecent(const QString& path);
 
     // form1_html.cpp
@@ -279,14 +279,10 @@ private:
     void connectEditCommands();
     void buildFindBar();
     void makeFindBar();
-    void findTextChanged(const QString& text);
-    void refreshFindIndex();
     void connectKeyCommands();
     void buildViewMenu();
     void connectDesktopOpen();
     void connectRecentFiles();
-    void fillRecentMenu();
-    void updateRecentMenu();
     void connectUndoCommands();
     void updateUndoItems();
     // What follows every change of the collection: the Undo and Redo items, and the Modify
@@ -295,8 +291,6 @@ private:
     // Another collection is in place: the grid laid out for it as Open lays it out, listed,
     // and shown from its top.
     void collectionReset();
-    // The collection was opened from or written to `path`: the first of the recent files.
-    void collectionFileUsed(const QString& path);
 
     Desktop& desktop_;
     Collection* collection_;
@@ -310,7 +304,4 @@ private:
     bool ending_ = false;
     bool loaded_ = false;
     int wheelRemainder_ = 0;
-    MovieFilter filter_;
-    bool filterIndexed_ = false;
-    std::unique_ptr<FileMemory> fileMemory_ = std::make_unique<FileMemory>();
 };

@@ -5,6 +5,7 @@
 #include "model/grid_layout.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
+#include "widgets/recent_menu.h"
 
 #include <QAction>
 #include <QMenu>
@@ -99,7 +100,7 @@ void Form1::openCollectionFile(const QString& path) {
         showFailure(e.number(), e.description());
         return;
     }
-    collectionFileUsed(path);
+    recentMenu->fileUsed(path);
 }
 
 // Save writes the current file as Save As would write it, with no dialog and no question

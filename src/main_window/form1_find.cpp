@@ -43,10 +43,9 @@ void Form1::buildFindBar() {
 }
 
 void Form1::makeFindBar() {
-    findBar = new FindBar(centralWidget());
+    findBar = new FindBar(*MSFlexGrid1, collection_->table(), centralWidget());
     findBar->hide();
     centralWidget()->layout()->addWidget(findBar);
-    connect(findBar, &FindBar::textChanged, this, &Form1::findTextChanged);
     connect(findBar, &FindBar::closeRequested, this, &Form1::closeFindBar);
     connect(findBar, &FindBar::gridRequested, this, [this] { MSFlexGrid1->setFocus(); });
 }
@@ -82,39 +81,7 @@ void Form1::closeFindBar() {
     MSFlexGrid1->scrollTo(MSFlexGrid1->currentIndex());
 }
 
-void Form1::findTextChanged(const QString& text) {
-    if (!filterIndexed_) {
-        filter_.index(collection_->table());
-        filterIndexed_ = true;
-    }
-    filter_.setText(text);
-    if (!filter_.active()) {
-        MSFlexGrid1->setRowFilter({});
-    } else if (MSFlexGrid1->gridModel().filtered()) {
-        MSFlexGrid1->refilter();
-    } else {
-        MSFlexGrid1->setRowFilter([this] { return filter_.shown(); });
-    }
-    const std::vector<int>& shown = filter_.shown();
-    // The current movie stays current while it is shown; else the first one shown is.
-    if (!shown.empty() && MSFlexGrid1->gridModel().viewRow(grid().Row()) < 0) {
-        grid().setRow(shown.front());
-    }
-    MSFlexGrid1->scrollTo(MSFlexGrid1->currentIndex());
-    findBar->setCount(static_cast<int>(shown.size()), collection_->movieCount());
-}
-
-// Every listing follows a change of the table: the find bar matches against the new one.
-void Form1::refreshFindIndex() {
-    filterIndexed_ = false;
-    if (!filter_.active()) {
-        return;
-    }
-    filter_.index(collection_->table());
-    filterIndexed_ = true;
-    findBar->setCount(static_cast<int>(filter_.shown().size()), collection_->movieCount());
-}
-
 std::vector<int> Form1::shownMovies() const {
-    return filter_.active() ? filter_.shown() : movieNumbers(collection_->movieCount());
+    return findBar != nullptr ? findBar->shownMovies()
+                              : movieNumbers(collection_->movieCount());
 }

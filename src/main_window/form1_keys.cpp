@@ -1,13 +1,8 @@
 #include "main_window/form1.h"
 
-#include "collection/collection.h"
-#include "edit_dialogs/edit_rules.h"
-
 #include "edit_dialogs/frm_modify.h"
 #include "grid/msflexgrid.h"
 #include "model/grid_data.h"
-#include "platform/desktop.h"
-#include "platform/runtime_error.h"
 
 #include <QAction>
 #include <QLabel>
@@ -58,25 +53,10 @@ void Form1::MSFlexGrid1_KeyEnter() {
 // The Delete key asks Modify Record's delete question for the current movie and, on Yes,
 // deletes it as that dialog does.
 void Form1::MSFlexGrid1_KeyDelete() {
-    const MovieTable& table = collection_->table();
-    const int number = grid().Row();
-    if (!EditRules::canDelete(table, number)) {
-        return;
+    if (frmModify::askAndDelete(*this, grid().Row(), this)) {
+        TulostaLeffat();
+        tableReordered();
     }
-    const Desktop::Answer answer = desktop_.message(
-        EditRules::deleteQuestion(table.MovieName[number]), Desktop::Buttons::YesNo,
-        Desktop::Icon::Exclamation, EditRules::kDeleteTitle);
-    if (answer != Desktop::Answer::Yes || !EditRules::canDelete(table, number)) {
-        return;
-    }
-    frmModify::deleteAsStep(*this, number);
-    try {
-        grid().setRows(table.MovieCount + 1);
-    } catch (const RuntimeError& e) {
-        showFailure(e.number(), e.description());
-    }
-    TulostaLeffat();
-    tableReordered();
 }
 
 // A click on a column's header runs that column's sort button; No. and Comment sort nothing.

@@ -1,3 +1,4 @@
+#include "widgets/recent_menu.h"
 #include "collection/collection.h"
 #include "database/database_writer.h"
 #include "model/grid_data.h"
