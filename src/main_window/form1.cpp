@@ -9,7 +9,7 @@
 #include "model/grid_layout.h"
 #include "model/medium.h"
 #include "options/frm_options.h"
-#include "options/options_file.h"
+#include "options/grid_options.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
 #include "wheel_hook/mwheel.h"
@@ -29,11 +29,6 @@
 #include <QScrollBar>
 
 namespace {
-
-const std::array<QString, 8> kHeaders = {QStringLiteral("No."),    QStringLiteral("Format"),
-                                         QStringLiteral("Name"),   QStringLiteral("Year"),
-                                         QStringLiteral("Reg."),   QStringLiteral("Genre"),
-                                         QStringLiteral("Rating"), QStringLiteral("Comment")};
 
 // The widest caption of the right-hand column, with the padding a push button adds.
 int widestCaptionPx(const QFont& font) {
@@ -251,70 +246,10 @@ bool Form1::Form_Load() {
     // The grid's start-up steps reach the view as one update.
     const GridBatch batch(grid());
     grid().setRows(2);
-    try {
-        loadDisplayOptions();
-    } catch (const RuntimeError& e) {
-        startUpFailure(e.number());
-    }
+    setUpGridFromOptions(grid(), collection_->table(), options(), desktop_);
     loaded_ = true;
     TulostaLeffat();
     return true;
-}
-
-// The options file read into the grid's columns and the options dialog, then the header
-// row. A failure at any step leaves what the steps before it set.
-void Form1::loadDisplayOptions() {
-    GridData& g = grid();
-    g.setRowHeight(0, kGridRowHeight);
-    g.setRowHeight(1, kGridRowHeight);
-    const OptionValues values = readOptionsFile();
-    // The Name column is NameColBase until the window's first resize adds WidthExtra.
-    applyColumnWidths(g, collection_->table(), values, 0);
-    options().setValues(values);
-    writeHeaderRows(
-        {kColNumber, kColName, kColYear, kColRegion, kColGenre, kColRating, kColComment});
-}
-
-// A missing or damaged options file: every column shown, the header row, and a new file.
-void Form1::startUpFailure(int number) {
-    if (number != kErrPathFileAccess) {
-        desktop_.message(kOptionsCorrupted, Desktop::Buttons::Ok, Desktop::Icon::None);
-    }
-    GridData& g = grid();
-    // The check boxes and colour bars that the failed load set keep their values.
-    OptionValues shown = options().values();
-    for (const GridFlagColumn& flag : kGridFlagColumns) {
-        shown[static_cast<std::size_t>(flag.option)] = 1;
-    }
-    options().setValues(shown);
-    applyColumnWidths(g, collection_->table(), shown, collection_->table().WidthExtra);
-    if (g.Rows() < 2) {
-        g.setRows(2);
-    }
-    // Unlike a good start-up this one leaves the Comment column's alignment as it was.
-    writeHeaderRows({kColNumber, kColName, kColYear, kColRegion, kColGenre, kColRating});
-    try {
-        writeOptionsFile(defaultWriteLine(options().values()));
-    } catch (const RuntimeError&) {
-        // The program starts all the same; the next "Save Options" tries again.
-    }
-}
-
-// Rows 0 and 1 aligned left and top in the given columns, the headers written, and the
-// grid cut back to its header row.
-void Form1::writeHeaderRows(std::initializer_list<int> alignedColumns) {
-    GridData& g = grid();
-    for (int row = 0; row <= 1; ++row) {
-        for (int col : alignedColumns) {
-            g.setRow(row);
-            g.setCol(col);
-            g.setCellAlignment(0);
-        }
-    }
-    for (int col = 0; col < GridData::kCols; ++col) {
-        g.setTextMatrix(0, col, kHeaders[static_cast<std::size_t>(col)]);
-    }
-    g.setRows(1);
 }
 
 void Form1::TulostaLeffat() {

@@ -5,6 +5,7 @@
 #include "platform/common_dialog.h"
 #include "platform/desktop.h"
 #include "platform/file_memory.h"
+#include "widgets/collection_files.h"
 #include "widgets/main_window_host.h"
 
 #include <QMainWindow>
@@ -48,8 +49,6 @@ public:
     static inline const QString kCaption = QStringLiteral(" Reelkeep v1.0");
     static inline const QString kAlreadyRunning = QStringLiteral("Program is already running!");
     static inline const QString kAlreadyRunningTitle = QStringLiteral("Error!");
-    static inline const QString kOptionsCorrupted =
-        QStringLiteral(" OPTIONS.INI corrupted or not found! ");
     // The designed client area, in twips.
     static constexpr int kDesignedWidth = kDesignedClientWidth;
     static constexpr int kDesignedHeight = 6030;
@@ -191,8 +190,7 @@ public:
     void mnuSaveItem_Click();
     // File > Save: the current file, without a dialog; with none, Save As.
     void save();
-    // How a Save As ended, for the commands that run it on the way out.
-    enum class SaveOutcome { Written, Cancelled, Declined, Failed, NothingToSave };
+    using SaveOutcome = ::SaveOutcome;
     // Save As itself; mnuSaveItem_Click() runs it. When QuitAfterSave is 1 and the file was
     // written, endProgram() has been called before it returns.
     SaveOutcome saveAs();
@@ -268,9 +266,6 @@ private:
     void buildControls();
     void buildMenus();
     void placeControls();
-    void loadDisplayOptions();
-    void startUpFailure(int number);
-    void writeHeaderRows(std::initializer_list<int> alignedColumns);
     void writeCounters(const ListingCounters& counters);
     // Each command file connects its own controls.
     void connectFileCommands();
@@ -284,7 +279,6 @@ private:
     void connectDesktopOpen();
     void connectRecentFiles();
     void connectUndoCommands();
-    void updateUndoItems();
     // What follows every change of the collection: the Undo and Redo items, and the Modify
     // dialog unless the change is its own Modify.
     void collectionChanged(const QString& step);

@@ -33,6 +33,19 @@ void formatMovieRow(GridData& grid, int row) {
     grid.setRowHeight(row, kGridRowHeight);
 }
 
+void fitMovieRows(GridData& grid, int count) {
+    const int rows = grid.Rows();
+    const int row = grid.Row();
+    const int col = grid.Col();
+    const GridBatch batch(grid);
+    grid.setRows(count + 1);
+    for (int r = rows; r <= count; ++r) {
+        formatMovieRow(grid, r);
+    }
+    grid.setRow(std::min(row, grid.Rows() - 1));
+    grid.setCol(col);
+}
+
 void formatOpenedRows(GridData& grid, int count) {
     const GridBatch batch(grid);
     grid.setRows(1);

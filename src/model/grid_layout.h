@@ -50,3 +50,8 @@ void formatMovieRow(GridData& grid, int row);
 // columns 0 and 2 to 7 and a height of 240 twips. Leaves the grid with count + 1 rows
 // and announces the change once.
 void formatOpenedRows(GridData& grid, int count);
+
+// The grid's rows fitted to `count` movies after an undo, a redo or an import: rows that
+// come back are laid out as Add lays out a new one, the current cell stays where it can.
+// A failure of the grid throws RuntimeError.
+void fitMovieRows(GridData& grid, int count);

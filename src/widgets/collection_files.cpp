@@ -1,0 +1,97 @@
+#include "widgets/collection_files.h"
+
+#include "collection/collection.h"
+#include "platform/common_dialog.h"
+#include "platform/desktop.h"
+#include "platform/runtime_error.h"
+#include "widgets/main_window_host.h"
+
+namespace {
+
+const QString kOpenTitle = QStringLiteral("Open File");
+const QString kSaveTitle = QStringLiteral("Save as");
+const QString kSaveFileName = QStringLiteral(".kvr");
+const QString kNotValid = QStringLiteral("!ERROR! This file is not a valid kvr.database");
+const QString kLossy = QStringLiteral(
+    "Some texts hold characters that a .kvr file cannot store; they will be saved as \"?\".\r"
+    "Do you want to save anyway?");
+
+// The write once the file is named: the safe write, with the question about characters
+// the format cannot hold before the file is kept, and the failure report.
+SaveOutcome write(MainWindowHost& host, const QString& name) {
+    Desktop& desktop = host.desktop();
+    const auto keepLossy = [&desktop] {
+        return desktop.message(kLossy, Desktop::Buttons::YesNo, Desktop::Icon::Exclamation,
+                               kSaveTitle) == Desktop::Answer::Yes;
+    };
+    try {
+        if (!host.collection().write(name, keepLossy)) {
+            return SaveOutcome::Declined;
+        }
+    } catch (const RuntimeError& e) {
+        host.reportSaveFailure(e.description());
+        return SaveOutcome::Failed;
+    }
+    return SaveOutcome::Written;
+}
+
+}  // namespace
+
+namespace CollectionFiles {
+
+bool open(MainWindowHost& host) {
+    CommonDialog& dialog = host.commonDialog();
+    dialog.DialogTitle = kOpenTitle;
+    dialog.Filter = kFilter;
+    try {
+        if (!dialog.ShowOpen()) {
+            return false;
+        }
+    } catch (const RuntimeError&) {
+        // CancelError is on from an earlier save: a cancel.
+        return false;
+    }
+    return openFile(host, dialog.FileName);
+}
+
+bool openFile(MainWindowHost& host, const QString& path) {
+    try {
+        if (!host.collection().open(path)) {
+            host.desktop().message(kNotValid, Desktop::Buttons::Ok, Desktop::Icon::None);
+            return false;
+        }
+    } catch (const RuntimeError& e) {
+        host.showFailure(e.number(), e.description());
+        return false;
+    }
+    return true;
+}
+
+SaveOutcome saveAs(MainWindowHost& host) {
+    if (host.collection().movieCount() == 0) {
+        return SaveOutcome::NothingToSave;
+    }
+    QString name;
+    switch (host.chooseSaveFile(kSaveTitle, kSaveFileName, kFilter, name)) {
+        case MainWindowHost::SaveChoice::Cancelled:
+            return SaveOutcome::Cancelled;
+        case MainWindowHost::SaveChoice::Declined:
+            return SaveOutcome::Declined;
+        case MainWindowHost::SaveChoice::Chosen:
+            break;
+    }
+    return write(host, name);
+}
+
+SaveOutcome save(MainWindowHost& host) {
+    const QString file = host.collection().currentFile();
+    if (file.isEmpty()) {
+        return saveAs(host);
+    }
+    if (host.collection().movieCount() == 0) {
+        return SaveOutcome::NothingToSave;
+    }
+    return write(host, file);
+}
+
+}  // namespace CollectionFiles
