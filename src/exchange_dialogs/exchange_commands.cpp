@@ -10,6 +10,7 @@
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
+#include "widgets/bring_to_front.h"
 #include "widgets/main_window_host.h"
 #include "widgets/named_action.h"
 
@@ -148,8 +149,7 @@ void ExchangeCommands::print() {
         return;
     }
     if (!preview_.isNull()) {
-        preview_->raise();
-        preview_->activateWindow();
+        bringToFront(*preview_);
         return;
     }
     auto* printer = new QPrinter(QPrinter::HighResolution);
@@ -175,8 +175,7 @@ void ExchangeCommands::print() {
 
 void ExchangeCommands::importCsv() {
     if (!importPreview_.isNull()) {
-        importPreview_->raise();
-        importPreview_->activateWindow();
+        bringToFront(*importPreview_);
         return;
     }
     CommonDialog& dialog = host_.commonDialog();

@@ -47,7 +47,37 @@ FindBar::FindBar(MSFlexGrid& grid, const MovieTable& table, QWidget* parent)
     findEdit->installEventFilter(this);
     connect(findEdit, &QLineEdit::textChanged, this, &FindBar::find);
     connect(findEdit, &QLineEdit::textChanged, this, &FindBar::textChanged);
-    connect(cmdFindClose, &QToolButton::clicked, this, &FindBar::closeRequested);
+    connect(cmdFindClose, &QToolButton::clicked, this, &FindBar::closeBar);
+}
+
+void FindBar::openBar() {
+    if (isHidden()) {
+        // The window grows by the bar, so the right-hand column keeps its room.
+        const int grow = sizeHint().height();
+        show();
+        QWidget* w = window();
+        if (!w->isMaximized() && !w->isFullScreen()) {
+            w->resize(w->width(), w->height() + grow);
+        }
+        setCount(table_.MovieCount, table_.MovieCount);
+    }
+    findEdit->setFocus();
+    findEdit->selectAll();
+}
+
+void FindBar::closeBar() {
+    if (isHidden()) {
+        return;
+    }
+    findEdit->clear();
+    const int shrink = height();
+    hide();
+    QWidget* w = window();
+    if (!w->isMaximized() && !w->isFullScreen()) {
+        w->resize(w->width(), w->height() - shrink);
+    }
+    grid_.setFocus();
+    grid_.scrollTo(grid_.currentIndex());
 }
 
 QString FindBar::countText(int shown, int total) {
@@ -62,12 +92,12 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == findEdit && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
             case Qt::Key_Escape:
-                Q_EMIT closeRequested();
+                closeBar();
                 return true;
             case Qt::Key_Down:
             case Qt::Key_Return:
             case Qt::Key_Enter:
-                Q_EMIT gridRequested();
+                grid_.setFocus();
                 return true;
             default:
                 break;

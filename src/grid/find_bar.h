@@ -37,10 +37,15 @@ public:
     QLabel* lblFindCount;
     QToolButton* cmdFindClose;
 
+    // Shows the bar, the window grown by it so the right-hand column keeps its room, with
+    // its text ready for typing.
+    void openBar();
+    // Hides it: every movie shown again, the window as high as before, the grid focused on
+    // its current row.
+    void closeBar();
+
 Q_SIGNALS:
     void textChanged(const QString& text);
-    void closeRequested();
-    void gridRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,11 +6,13 @@
 #include "widgets/twips.h"
 #include "widgets/ui_fonts.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <cmath>
 #include <utility>
@@ -265,4 +267,12 @@ bool MSFlexGrid::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QTableView::eventFilter(watched, event);
+}
+
+void MSFlexGrid::scrollByWheel(int delta) {
+    wheelRemainder_ += delta * QApplication::wheelScrollLines();
+    const int rows = wheelRemainder_ / 120;
+    wheelRemainder_ -= rows * 120;
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->value() - rows);
 }

@@ -31,6 +31,10 @@ public:
     void setWidth(int twips);
     void setHeight(int twips);
 
+    // Scrolls by a wheel's turn (120 a notch, down when negative) as many rows as the desktop
+    // gives a notch; a touchpad's small steps add up to whole rows.
+    void scrollByWheel(int delta);
+
     // The font the cells are written in: "Small Fonts" 6.75 points, or a small sans font.
     static QFont cellFont();
 
@@ -58,6 +62,8 @@ private:
     void applyCurrentCell(int row, int col);
     void applyRowHeight();
     void raiseMouseDown(QMouseEvent* event, int row);
+
+    int wheelRemainder_ = 0;
 
     GridData* data_;
     GridModel* model_;

@@ -14,19 +14,19 @@
 #include "platform/runtime_error.h"
 #include "wheel_hook/mwheel.h"
 #include "widgets/app_icon.h"
+#include "widgets/bring_to_front.h"
 #include "widgets/named_action.h"
 #include "widgets/replace_question.h"
 #include "widgets/twips.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 
 namespace {
 
@@ -352,28 +352,19 @@ void Form1::mnuAbout_Click() {
     if (about_.isNull()) {
         about_ = new frmAbout(this);
     }
-    about_->show();
-    about_->raise();
-    about_->activateWindow();
+    bringToFront(*about_);
 }
 
 void Form1::mnuContributors_Click() {
     if (contributors_.isNull()) {
         contributors_ = new frmContributors(this);
     }
-    contributors_->show();
-    contributors_->raise();
-    contributors_->activateWindow();
+    bringToFront(*contributors_);
 }
 
 void Form1::MWheel1_WheelScroll(qint16& Shift, qint16& zDelta, float& X, float& Y) {
     Q_UNUSED(Shift);
     Q_UNUSED(X);
     Q_UNUSED(Y);
-    // Touchpads send small steps; they add up to whole rows.
-    wheelRemainder_ += zDelta * QApplication::wheelScrollLines();
-    const int rows = wheelRemainder_ / 120;
-    wheelRemainder_ -= rows * 120;
-    QScrollBar* bar = MSFlexGrid1->verticalScrollBar();
-    bar->setValue(bar->value() - rows);
+    MSFlexGrid1->scrollByWheel(zDelta);
 }

@@ -273,7 +273,6 @@ private:
     void connectCollectionCommands();
     void connectEditCommands();
     void buildFindBar();
-    void makeFindBar();
     void connectKeyCommands();
     void buildViewMenu();
     void connectDesktopOpen();
@@ -297,5 +296,4 @@ private:
     QPointer<frmStatistics> statistics_;
     bool ending_ = false;
     bool loaded_ = false;
-    int wheelRemainder_ = 0;
 };

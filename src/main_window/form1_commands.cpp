@@ -6,6 +6,7 @@
 #include "model/sorting.h"
 #include "options/frm_options.h"
 #include "platform/desktop.h"
+#include "widgets/bring_to_front.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -124,10 +125,7 @@ void Form1::mnuExitItem_Click() {
 }
 
 void Form1::mnuOptions_Click() {
-    frmOptions& o = options();
-    o.show();
-    o.raise();
-    o.activateWindow();
+    bringToFront(options());
 }
 
 void Form1::cmdSortByName_Click() {

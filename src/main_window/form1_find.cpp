@@ -7,7 +7,6 @@
 #include "model/grid_data.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -42,46 +41,21 @@ void Form1::buildFindBar() {
     setCentralWidget(central);
 }
 
-void Form1::makeFindBar() {
-    findBar = new FindBar(*MSFlexGrid1, collection_->table(), centralWidget());
-    findBar->hide();
-    centralWidget()->layout()->addWidget(findBar);
-    connect(findBar, &FindBar::closeRequested, this, &Form1::closeFindBar);
-    connect(findBar, &FindBar::gridRequested, this, [this] { MSFlexGrid1->setFocus(); });
-}
-
 void Form1::find() {
     if (findBar == nullptr) {
-        makeFindBar();
+        findBar = new FindBar(*MSFlexGrid1, collection_->table(), centralWidget());
+        findBar->hide();
+        centralWidget()->layout()->addWidget(findBar);
     }
-    if (findBar->isHidden()) {
-        // The window grows by the bar, so the right-hand column keeps its room.
-        const int grow = findBar->sizeHint().height();
-        findBar->show();
-        if (!isMaximized() && !isFullScreen()) {
-            resize(width(), height() + grow);
-        }
-        findBar->setCount(collection_->movieCount(), collection_->movieCount());
-    }
-    findBar->findEdit->setFocus();
-    findBar->findEdit->selectAll();
+    findBar->openBar();
 }
 
 void Form1::closeFindBar() {
-    if (findBar == nullptr || findBar->isHidden()) {
-        return;
+    if (findBar != nullptr) {
+        findBar->closeBar();
     }
-    findBar->findEdit->clear();
-    const int shrink = findBar->height();
-    findBar->hide();
-    if (!isMaximized() && !isFullScreen()) {
-        resize(width(), height() - shrink);
-    }
-    MSFlexGrid1->setFocus();
-    MSFlexGrid1->scrollTo(MSFlexGrid1->currentIndex());
 }
 
 std::vector<int> Form1::shownMovies() const {
-    return findBar != nullptr ? findBar->shownMovies()
-                              : movieNumbers(collection_->movieCount());
+    return findBar != nullptr ? findBar->shownMovies() : movieNumbers(collection_->movieCount());
 }

@@ -61,28 +61,12 @@ void Form1::MSFlexGrid1_KeyDelete() {
 
 // A click on a column's header runs that column's sort button; No. and Comment sort nothing.
 void Form1::MSFlexGrid1_HeaderClick(int col) {
-    QPushButton* sort = nullptr;
-    switch (col) {
-        case kColFormat:
-            sort = cmdSortByFormat;
-            break;
-        case kColName:
-            sort = cmdSortByName;
-            break;
-        case kColYear:
-            sort = cmdSortByYear;
-            break;
-        case kColRegion:
-            sort = cmdSortByRegion;
-            break;
-        case kColGenre:
-            sort = cmdSortByGenre;
-            break;
-        case kColRating:
-            sort = cmdSortByRating;
-            break;
-        default:
-            return;
+    const std::pair<int, QPushButton*> sorts[] = {
+        {kColFormat, cmdSortByFormat}, {kColName, cmdSortByName},   {kColYear, cmdSortByYear},
+        {kColRegion, cmdSortByRegion}, {kColGenre, cmdSortByGenre}, {kColRating, cmdSortByRating}};
+    for (const auto& [column, sort] : sorts) {
+        if (column == col) {
+            sort->click();
+        }
     }
-    sort->click();
 }

@@ -1,5 +1,6 @@
 #include "main_window/form1.h"
 #include "statistics/frm_statistics.h"
+#include "widgets/bring_to_front.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -25,9 +26,7 @@ void Form1::showStatistics() {
     if (statistics_.isNull()) {
         statistics_ = new frmStatistics(*this, this);
     }
-    statistics_->show();
-    statistics_->raise();
-    statistics_->activateWindow();
+    bringToFront(*statistics_);
 }
 
 frmStatistics* Form1::statisticsForm() const {

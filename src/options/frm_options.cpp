@@ -7,6 +7,7 @@
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
 #include "widgets/app_icon.h"
+#include "widgets/bring_to_front.h"
 #include "widgets/main_window_host.h"
 #include "widgets/twips.h"
 #include "widgets/ui_fonts.h"
@@ -252,9 +253,7 @@ void frmOptions::Command1_Click() {
         owner_.reportSaveFailure(kNotSaved + e.description());
         gridFollowsUnsaved_ = true;
         owner_.TulostaLeffat();
-        show();
-        raise();
-        activateWindow();
+        bringToFront(*this);
         return;
     }
     destroyAndMaybeList(true);
