@@ -9,13 +9,26 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <limits>
 
-FindBar::FindBar(MSFlexGrid& grid, const MovieTable& table, QWidget* parent)
-    : QWidget(parent), grid_(grid), table_(table) {
+void FindBar::makeRoom(QMainWindow& window) {
+    QWidget* client = window.takeCentralWidget();
+    auto* central = new QWidget(&window);
+    central->setObjectName(QStringLiteral("central"));
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(client, 1);
+    window.setCentralWidget(central);
+}
+
+FindBar::FindBar(MSFlexGrid& grid, const MovieTable& table, QMainWindow& window)
+    : QWidget(window.centralWidget()), grid_(grid), table_(table) {
     setObjectName(QStringLiteral("findBar"));
     lblFind = new QLabel(kCaption, this);
     lblFind->setObjectName(QStringLiteral("lblFind"));
@@ -48,6 +61,8 @@ FindBar::FindBar(MSFlexGrid& grid, const MovieTable& table, QWidget* parent)
     connect(findEdit, &QLineEdit::textChanged, this, &FindBar::find);
     connect(findEdit, &QLineEdit::textChanged, this, &FindBar::textChanged);
     connect(cmdFindClose, &QToolButton::clicked, this, &FindBar::closeBar);
+    hide();
+    window.centralWidget()->layout()->addWidget(this);
 }
 
 void FindBar::openBar() {

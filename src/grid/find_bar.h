@@ -6,6 +6,7 @@
 #include <vector>
 
 class MSFlexGrid;
+class QMainWindow;
 class MovieTable;
 class QLabel;
 class QLineEdit;
@@ -21,7 +22,11 @@ public:
     static inline const QString kCloseText = QStringLiteral("Close the find bar");
     static inline const QString kClearText = QStringLiteral("Clear the find text");
 
-    FindBar(MSFlexGrid& grid, const MovieTable& table, QWidget* parent = nullptr);
+    // Under the window's client area, which makeRoom() made ready; hidden until opened.
+    FindBar(MSFlexGrid& grid, const MovieTable& table, QMainWindow& window);
+    // The window's client area in a column with room for the bar under it; with the bar
+    // hidden the client area is all.
+    static void makeRoom(QMainWindow& window);
 
     // "N of M movies".
     static QString countText(int shown, int total);

@@ -18,6 +18,7 @@
 #include "widgets/named_action.h"
 #include "widgets/replace_question.h"
 #include "widgets/twips.h"
+#include "widgets/ui_fonts.h"
 
 #include <QAction>
 #include <QEvent>
@@ -27,22 +28,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-
-namespace {
-
-// The widest caption of the right-hand column, with the padding a push button adds.
-int widestCaptionPx(const QFont& font) {
-    QPushButton probe(QStringLiteral("SortByFormat"));
-    probe.setFont(font);
-    const QFontMetrics metrics(font);
-    const int padding =
-        probe.sizeHint().width() > metrics.horizontalAdvance(probe.text())
-            ? std::min(12, probe.sizeHint().width() - metrics.horizontalAdvance(probe.text()))
-            : 8;
-    return metrics.horizontalAdvance(probe.text()) + padding;
-}
-
-}  // namespace
 
 Form1::Form1(Desktop& desktop, QWidget* parent)
     : QMainWindow(parent),
@@ -58,7 +43,9 @@ Form1::Form1(Desktop& desktop, QWidget* parent)
     QFont uiFont = font();
     uiFont.setPointSizeF(8);
     setFont(uiFont);
-    Twips::setPerPixel(Twips::choosePerPixel(widestCaptionPx(uiFont)));
+    // The widest caption of the right-hand column sets the scale.
+    Twips::setPerPixel(
+        Twips::choosePerPixel(buttonCaptionPx(uiFont, QStringLiteral("SortByFormat"))));
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     setCentralWidget(client_);
@@ -66,16 +53,12 @@ Form1::Form1(Desktop& desktop, QWidget* parent)
     buildControls();
     placeControls();
     connectFileCommands();
-    connectHtmlCommands();
     connectCollectionCommands();
     connectEditCommands();
-    buildFindBar();
-    buildViewMenu();
+    buildEditAndViewMenus();
     connectKeyCommands();
     exchangeCommands = new ExchangeCommands(*this, mnuFile, mnuExitItem);
-    connectDesktopOpen();
     connectUndoCommands();
-    connectRecentFiles();
     client_->installEventFilter(this);
     installEventFilter(this);
 
@@ -208,6 +191,8 @@ void Form1::placeControls() {
     for (const auto& [label, count, top, width] : rows) {
         label->setGeometry(Twips::rect(8760, top, width, 255));
         count->setGeometry(Twips::rect(9360, top, 495, 255));
+        // A screen reader names each counter by the caption beside it.
+        label->setBuddy(count);
     }
     MWheel1->move(Twips::px(10200), Twips::px(5520));
 }
@@ -362,9 +347,6 @@ void Form1::mnuContributors_Click() {
     bringToFront(*contributors_);
 }
 
-void Form1::MWheel1_WheelScroll(qint16& Shift, qint16& zDelta, float& X, float& Y) {
-    Q_UNUSED(Shift);
-    Q_UNUSED(X);
-    Q_UNUSED(Y);
+void Form1::MWheel1_WheelScroll(qint16& /*Shift*/, qint16& zDelta, float& /*X*/, float& /*Y*/) {
     MSFlexGrid1->scrollByWheel(zDelta);
 }

@@ -10,7 +10,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <memory>
 #include <vector>
 
 class Collection;
@@ -30,6 +29,7 @@ class frmContributors;
 class frmModify;
 class frmOptions;
 class frmStatistics;
+class StatisticsMenu;
 
 // The main window: the movie grid on the left, the buttons and per-format counters on the
 // right, the menu bar above. It owns the controls and the dialogs; the movies, their
@@ -37,12 +37,12 @@ class frmStatistics;
 // the collection followed by the listing.
 //
 // The handlers live in several files: form1.cpp start-up, the listing, the layout and the
-// About boxes; form1_files.cpp Open, Save and Save As; form1_html.cpp Save as HTML;
-// form1_commands.cpp New, Remove, Exit, closing and the sorts; form1_edit.cpp the Add and
-// Modify dialogs and the grid's mouse actions; form1_keys.cpp the keyboard and the column
-// headers; form1_find.cpp the find bar; form1_undo.cpp Undo and Redo; form1_recent.cpp Open
-// Recent and the folder of each file dialog; form1_desktop.cpp files dropped on the window;
-// form1_view.cpp the statistics window.
+// About boxes; form1_files.cpp Open, Save, Save As, Save as HTML, Open Recent and files
+// dropped on the window; form1_commands.cpp New, Remove, Exit, closing and the sorts;
+// form1_edit.cpp the Add and Modify dialogs and the grid's mouse actions; form1_keys.cpp
+// the keyboard and the column headers; form1_menus.cpp the Edit menu with its find bar and
+// the View menu with the statistics window; form1_undo.cpp Undo and Redo and what follows
+// every change of the collection.
 class Form1 : public QMainWindow, public MainWindowHost {
     Q_OBJECT
 public:
@@ -195,14 +195,13 @@ public:
     // written, endProgram() has been called before it returns.
     SaveOutcome saveAs();
 
-    // form1_recent.cpp: File > Open Recent and the folder each file dialog starts in.
+    // File > Open Recent and the folder each file dialog starts in.
     // Remembers the recent files and the last folder in this INI file from now on; until
     // it is called they are remembered for the run only.
     void rememberFilesIn(const QString& settingsPath);
     const FileMemory& fileMemory() const;
     void openRecent(const QString& path);
 
-    // form1_html.cpp
     void mnuSaveAsHTML_Click();
 
     // form1_commands.cpp
@@ -234,14 +233,14 @@ public:
     void MsFlexGrid1_DblClick();
     void MSFlexGrid1_MouseDown(int Button, int Shift, float X, float Y);
 
-    // form1_find.cpp: find as you type in a bar under the grid.
+    // form1_menus.cpp: find as you type in a bar under the grid.
     void find();
     void closeFindBar();
     // The numbers of the movies the grid shows, ascending: every movie unless the find bar
     // narrows the grid.
     std::vector<int> shownMovies() const override;
 
-    // form1_view.cpp: the View menu and its statistics window.
+    // form1_menus.cpp: the View menu and its statistics window.
     void showStatistics();
 
     // form1_undo.cpp: Undo and Redo at the top of the Edit menu.
@@ -269,14 +268,11 @@ private:
     void writeCounters(const ListingCounters& counters);
     // Each command file connects its own controls.
     void connectFileCommands();
-    void connectHtmlCommands();
     void connectCollectionCommands();
     void connectEditCommands();
-    void buildFindBar();
+    // The Edit menu (Undo, Redo and Find) and the View menu.
+    void buildEditAndViewMenus();
     void connectKeyCommands();
-    void buildViewMenu();
-    void connectDesktopOpen();
-    void connectRecentFiles();
     void connectUndoCommands();
     // What follows every change of the collection: the Undo and Redo items, and the Modify
     // dialog unless the change is its own Modify.
@@ -293,7 +289,7 @@ private:
     QPointer<frmModify> modify_;
     QPointer<frmAbout> about_;
     QPointer<frmContributors> contributors_;
-    QPointer<frmStatistics> statistics_;
+    StatisticsMenu* statisticsMenu_ = nullptr;
     bool ending_ = false;
     bool loaded_ = false;
 };

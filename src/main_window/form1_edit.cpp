@@ -8,6 +8,7 @@
 #include "model/grid_data.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
+#include "widgets/bring_to_front.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,16 +16,6 @@
 namespace {
 
 constexpr int kRightButton = 2;
-
-// Shows a modeless dialog, or brings an open one to the front.
-void showModeless(QDialog& dialog) {
-    if (dialog.isVisible()) {
-        dialog.raise();
-        dialog.activateWindow();
-    } else {
-        dialog.show();
-    }
-}
 
 }  // namespace
 
@@ -58,11 +49,11 @@ void Form1::tableReordered() {
 }
 
 void Form1::mnuAddMovie_Click() {
-    showModeless(addForm());
+    bringToFront(addForm());
 }
 
 void Form1::cmdModify_Click() {
-    showModeless(modifyForm());
+    bringToFront(modifyForm());
 }
 
 void Form1::MsFlexGrid1_DblClick() {
@@ -73,15 +64,12 @@ void Form1::MsFlexGrid1_DblClick() {
     const QString number = grid().TextMatrix(row, kColNumber);
     frmModify& dialog = modifyForm();
     dialog.Text1->setText(number);
-    showModeless(dialog);
+    bringToFront(dialog);
 }
 
 // A right-click makes the row under the pointer current and, on a movie's row, opens the
 // title search. Below the last row the grid names no row, and nothing happens.
-void Form1::MSFlexGrid1_MouseDown(int Button, int Shift, float X, float Y) {
-    Q_UNUSED(Shift);
-    Q_UNUSED(X);
-    Q_UNUSED(Y);
+void Form1::MSFlexGrid1_MouseDown(int Button, int /*Shift*/, float /*X*/, float /*Y*/) {
     if (Button != kRightButton) {
         return;
     }

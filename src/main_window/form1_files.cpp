@@ -2,7 +2,10 @@
 
 #include "collection/collection.h"
 #include "grid/msflexgrid.h"
+#include "html_export/html_page.h"
 #include "model/grid_layout.h"
+#include "options/frm_options.h"
+#include "widgets/file_drop.h"
 #include "widgets/recent_menu.h"
 
 #include <QAction>
@@ -11,11 +14,21 @@
 void Form1::connectFileCommands() {
     connect(mnuOpenItem, &QAction::triggered, this, &Form1::mnuOpenItem_Click);
     connect(mnuSaveItem, &QAction::triggered, this, &Form1::mnuSaveItem_Click);
+    connect(mnuSaveAsHTML, &QAction::triggered, this, &Form1::mnuSaveAsHTML_Click);
     saveAction = new QAction(QStringLiteral("Save"), mnuFile);
     saveAction->setObjectName(QStringLiteral("saveAction"));
     saveAction->setShortcut(QKeySequence::Save);
     mnuFile->insertAction(mnuSaveItem, saveAction);
     connect(saveAction, &QAction::triggered, this, &Form1::save);
+    recentMenu = new RecentMenu(mnuFile, mnuOpenItem, desktop_,
+                                [this] { return collection_->currentFile(); });
+    connect(recentMenu, &RecentMenu::openRequested, this, &Form1::openCollectionFile);
+    connect(collection_, &Collection::written, recentMenu, &RecentMenu::fileUsed);
+    // A collection dropped on the window opens as File > Open opens it, unless the program
+    // is on its way out.
+    new FileDropFilter(
+        *this, [this] { return !isEnding(); },
+        [this](const QString& path) { openCollectionFile(path); });
 }
 
 // Open reads the chosen file whole into a new collection and replaces the open one only
@@ -64,4 +77,22 @@ SaveOutcome Form1::saveAs() {
         QuitAfterSave = 0;
     }
     return outcome;
+}
+
+// The options are read once the page's file is chosen, after the modal questions, as the
+// command's moment.
+void Form1::mnuSaveAsHTML_Click() {
+    CollectionFiles::saveAsHtml(*this, [this] { return htmlOptions(options().values()); });
+}
+
+void Form1::rememberFilesIn(const QString& settingsPath) {
+    recentMenu->rememberIn(settingsPath);
+}
+
+const FileMemory& Form1::fileMemory() const {
+    return recentMenu->memory();
+}
+
+void Form1::openRecent(const QString& path) {
+    recentMenu->choose(path);
 }

@@ -22,15 +22,8 @@ void Form1::connectKeyCommands() {
     menuKey->setObjectName(QStringLiteral("menuKey"));
     connect(menuKey, &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(mnuFile->menuAction()); });
-    // A screen reader names the grid, and each counter by the caption beside it.
+    // A screen reader names the grid; each counter is named by its caption (placeControls).
     MSFlexGrid1->setAccessibleName(kGridName);
-    const std::pair<QLabel*, QLabel*> counters[] = {
-        {Label1, txtDVDs},  {Label2, txtLDs},    {Label3, txtVHSs},
-        {Label4, txtVHSCs}, {Label5, txtDIVXs},  {Label6, txtVCDs},
-        {Label8, txtTVs},   {Label7, txtOTHERs}, {Label9, txtALL}};
-    for (const auto& [caption, counter] : counters) {
-        caption->setBuddy(counter);
-    }
     mnuNewItem->setShortcut(QKeySequence::New);
     mnuOpenItem->setShortcut(QKeySequence::Open);
     // Only some desktops give Save As a standard key; elsewhere it takes theirs, Ctrl+Shift+S.

@@ -5,12 +5,15 @@
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 #include "statistics/bar_chart.h"
+#include "widgets/bring_to_front.h"
 #include "widgets/main_window_host.h"
 #include "widgets/replace_question.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -99,4 +102,21 @@ void frmStatistics::saveChart(BarChart& chart, const QString& startName) {
     } catch (const RuntimeError& e) {
         host_.reportSaveFailure(e.description());
     }
+}
+
+StatisticsMenu::StatisticsMenu(MainWindowHost& host, QMenuBar* bar, QAction* before)
+    : QObject(bar), host_(host) {
+    menu = new QMenu(QStringLiteral("&View"), bar);
+    menu->setObjectName(QStringLiteral("viewMenu"));
+    bar->insertMenu(before, menu);
+    statisticsAction = menu->addAction(QStringLiteral("&Statistics"));
+    statisticsAction->setObjectName(QStringLiteral("statisticsAction"));
+    connect(statisticsAction, &QAction::triggered, this, &StatisticsMenu::showWindow);
+}
+
+void StatisticsMenu::showWindow() {
+    if (window_.isNull()) {
+        window_ = new frmStatistics(host_, &host_.hostWindow());
+    }
+    bringToFront(*window_);
 }

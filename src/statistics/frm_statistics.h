@@ -2,12 +2,16 @@
 
 #include "model/collection_stats.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
 class BarChart;
 class MainWindowHost;
+class QAction;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 
 // The statistics window: the movies per medium, per rating and per decade and the ten most
@@ -52,4 +56,21 @@ protected:
 private:
     MainWindowHost& host_;
     CollectionStats stats_;
+};
+
+// View > Statistics: the menu just before `before` in the menu bar, and the one statistics
+// window its item shows, made on first use and brought to the front after that.
+class StatisticsMenu : public QObject {
+public:
+    StatisticsMenu(MainWindowHost& host, QMenuBar* bar, QAction* before);
+
+    void showWindow();
+    frmStatistics* window() const { return window_; }
+
+    QMenu* menu;
+    QAction* statisticsAction;
+
+private:
+    MainWindowHost& host_;
+    QPointer<frmStatistics> window_;
 };

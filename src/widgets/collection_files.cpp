@@ -1,6 +1,7 @@
 #include "widgets/collection_files.h"
 
 #include "collection/collection.h"
+#include "html_export/html_page.h"
 #include "platform/common_dialog.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
@@ -8,6 +9,9 @@
 
 namespace {
 
+const QString kHtmlTitle = QStringLiteral("Save as HTML");
+const QString kHtmlStartName = QStringLiteral(".html");
+const QString kHtmlFilter = QStringLiteral("HTML Files (*.html)|*.html|All Files (*.*)|*.*");
 const QString kOpenTitle = QStringLiteral("Open File");
 const QString kSaveTitle = QStringLiteral("Save as");
 const QString kSaveFileName = QStringLiteral(".kvr");
@@ -92,6 +96,24 @@ SaveOutcome save(MainWindowHost& host) {
         return SaveOutcome::NothingToSave;
     }
     return write(host, file);
+}
+
+SaveOutcome saveAsHtml(MainWindowHost& host, const std::function<HtmlOptions()>& options) {
+    if (host.collection().movieCount() == 0) {
+        return SaveOutcome::NothingToSave;
+    }
+    QString name;
+    if (host.chooseSaveFile(kHtmlTitle, kHtmlStartName, kHtmlFilter, name) !=
+        MainWindowHost::SaveChoice::Chosen) {
+        return SaveOutcome::Cancelled;
+    }
+    try {
+        saveHtmlPage(name, host.collection().table(), options());
+    } catch (const RuntimeError& e) {
+        host.reportSaveFailure(e.description());
+        return SaveOutcome::Failed;
+    }
+    return SaveOutcome::Written;
 }
 
 }  // namespace CollectionFiles

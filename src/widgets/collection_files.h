@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class MainWindowHost;
+struct HtmlOptions;
 
 // How a save of the collection ended, for the commands that run it on the way out.
 enum class SaveOutcome { Written, Cancelled, Declined, Failed, NothingToSave };
@@ -25,5 +27,9 @@ SaveOutcome saveAs(MainWindowHost& host);
 // Save: the current file written as Save As would write it, with no dialog and no
 // question about replacing it; with no current file, Save As.
 SaveOutcome save(MainWindowHost& host);
+// Save as HTML: the dialog and its replace question, then the page written with the
+// options `options` gives at that moment, after the questions. An empty collection asks
+// nothing.
+SaveOutcome saveAsHtml(MainWindowHost& host, const std::function<HtmlOptions()>& options);
 
 }  // namespace CollectionFiles

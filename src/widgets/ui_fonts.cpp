@@ -3,7 +3,10 @@
 #include "widgets/twips.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 const QString kSmallFonts = QStringLiteral("Small Fonts");
@@ -24,4 +27,14 @@ QFont smallFonts(double designedPoints) {
 
 bool isSmallFonts(const QFont& font) {
     return font.family() == kSmallFonts;
+}
+
+int buttonCaptionPx(const QFont& font, const QString& caption) {
+    QPushButton probe(caption);
+    probe.setFont(font);
+    const QFontMetrics metrics(font);
+    const int text = metrics.horizontalAdvance(caption);
+    const int padding =
+        probe.sizeHint().width() > text ? std::min(12, probe.sizeHint().width() - text) : 8;
+    return text + padding;
 }

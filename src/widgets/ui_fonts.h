@@ -10,3 +10,6 @@ QFont smallFonts(double designedPoints);
 
 // True when the font is the designed "Small Fonts" itself.
 bool isSmallFonts(const QFont& font);
+
+// A push button's caption in pixels with the padding the button adds to it.
+int buttonCaptionPx(const QFont& font, const QString& caption);

@@ -5,10 +5,10 @@
 #include "grid/msflexgrid.h"
 #include "model/collection_commands.h"
 #include "model/grid_data.h"
+#include "statistics/frm_statistics.h"
 
 #include <QAction>
 #include <QMenuBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -17,9 +17,9 @@ const QString kFind = QStringLiteral("&Find");
 
 }  // namespace
 
-// The Edit menu goes after File, that is just before Options; Undo and Redo join it above
-// Find.
-void Form1::buildFindBar() {
+// The Edit menu goes after File, that is just before Options, and the View menu after Edit;
+// Undo and Redo join Edit above Find.
+void Form1::buildEditAndViewMenus() {
     editMenu = new QMenu(kEditMenu, menuBar());
     editMenu->setObjectName(QStringLiteral("editMenu"));
     menuBar()->insertMenu(mnuOptions, editMenu);
@@ -27,25 +27,16 @@ void Form1::buildFindBar() {
     findAction->setObjectName(QStringLiteral("findAction"));
     findAction->setShortcut(QKeySequence::Find);
     connect(findAction, &QAction::triggered, this, &Form1::find);
-
-    // The client area and, once Find is first asked for, the bar under it; with the bar
-    // hidden the client area is all. The bar is made then, not here, to keep it out of
-    // start-up.
-    QWidget* client = takeCentralWidget();
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("central"));
-    auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(client, 1);
-    setCentralWidget(central);
+    // The bar itself is made by the first Find, to keep it out of start-up.
+    FindBar::makeRoom(*this);
+    statisticsMenu_ = new StatisticsMenu(*this, menuBar(), mnuOptions);
+    viewMenu = statisticsMenu_->menu;
+    statisticsAction = statisticsMenu_->statisticsAction;
 }
 
 void Form1::find() {
     if (findBar == nullptr) {
-        findBar = new FindBar(*MSFlexGrid1, collection_->table(), centralWidget());
-        findBar->hide();
-        centralWidget()->layout()->addWidget(findBar);
+        findBar = new FindBar(*MSFlexGrid1, collection_->table(), *this);
     }
     findBar->openBar();
 }
@@ -58,4 +49,12 @@ void Form1::closeFindBar() {
 
 std::vector<int> Form1::shownMovies() const {
     return findBar != nullptr ? findBar->shownMovies() : movieNumbers(collection_->movieCount());
+}
+
+void Form1::showStatistics() {
+    statisticsMenu_->showWindow();
+}
+
+frmStatistics* Form1::statisticsForm() const {
+    return statisticsMenu_->window();
 }
