@@ -60,8 +60,8 @@ int benchCsvExport(TestApp& app, int runs) {
     const double base = median(baseline);
     const char* const baseName = "ready CSV: temp file, flush, rename";
     const QByteArray size = QByteArray::number(ready.size() / 1024) + " KiB";
-    printRow(("Export CSV, " + size + " (command)").constData(), median(command), baseName, base,
-             "within 3x");
+    printRow(QByteArray("Export CSV, " + size + " (command)").constData(), median(command),
+             baseName, base, "within 3x");
     printRow("CSV built and saved (writer)", median(writer), baseName, base, "within 3x");
     printRow("CSV built in memory", median(build), baseName, base, "(part of the above)");
     return 0;
@@ -155,8 +155,8 @@ int benchPdf(TestApp& app, int runs) {
     const char* const baseName = "ready PDF: temp file, flush, rename";
     const QByteArray what =
         QByteArray::number(pages) + " pages, " + QByteArray::number(ready.size() / 1024) + " KiB";
-    printRow(("Export PDF, " + what + " (command)").constData(), median(command), baseName, base,
-             "< 3000 ms");
+    printRow(QByteArray("Export PDF, " + what + " (command)").constData(), median(command),
+             baseName, base, "< 3000 ms");
     printRow("PDF: longest wait for the progress bar", longestStep, baseName, base, "< 100 ms");
     return 0;
 }

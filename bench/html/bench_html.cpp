@@ -99,12 +99,12 @@ int main(int argc, char** argv) {
         const char* const baseName = "ready page: temp file, flush, rename";
         const QByteArray layout = grouped ? "grouped" : "table";
         const QByteArray size = QByteArray::number(ready.size() / 1024) + " KiB";
-        printRow(("Save as HTML, " + layout + ", " + size + " (command)").constData(),
+        printRow(QByteArray("Save as HTML, " + layout + ", " + size + " (command)").constData(),
                  median(command), baseName, base, "within 3x");
-        printRow(("page built and saved, " + layout + " (writer)").constData(), median(writer),
-                 baseName, base, "within 3x");
-        printRow(("page built in memory, " + layout).constData(), median(build), baseName, base,
-                 "(part of the above)");
+        printRow(QByteArray("page built and saved, " + layout + " (writer)").constData(),
+                 median(writer), baseName, base, "within 3x");
+        printRow(QByteArray("page built in memory, " + layout).constData(), median(build), baseName,
+                 base, "(part of the above)");
     }
     QDir::setCurrent(previous);
     return 0;

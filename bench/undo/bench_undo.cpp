@@ -89,8 +89,9 @@ double historyMegabytes() {
             }
             default:
                 history->record(t, QStringLiteral("Add Movie"), [&] {
-                    tables::append(
-                        t, Movie{QStringLiteral("Added"), 2020, 1, "R2", "3", "-", "Drama"});
+                    tables::append(t, Movie{QStringLiteral("Added"), 2020, 1, QStringLiteral("R2"),
+                                            QStringLiteral("3"), QStringLiteral("-"),
+                                            QStringLiteral("Drama")});
                 });
         }
     }

@@ -67,7 +67,7 @@ std::vector<StatBar> decadeBars(const MovieTable& table) {
         }
     }
     std::vector<StatBar> bars;
-    auto label = [](int decade) { return QString::number(decade) + QLatin1Char('s'); };
+    auto label = [](int decade) -> QString { return QString::number(decade) + QLatin1Char('s'); };
     if (!decades.empty()) {
         const int first = decades.begin()->first;
         const int last = decades.rbegin()->first;

@@ -107,7 +107,7 @@ private Q_SLOTS:
             QTest::keyClick(ok, key);
             QVERIFY(box->isVisible());
         }
-        if (closeBy == "OK") {
+        if (closeBy == QLatin1String("OK")) {
             QTest::mouseClick(ok, Qt::LeftButton);
         } else {
             QVERIFY(box->close());

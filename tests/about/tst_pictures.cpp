@@ -247,9 +247,9 @@ private Q_SLOTS:
         QVERIFY(inkInColumns(image, 0, 14, 250));
         QVERIFY(inkInColumns(image, 15, 40, 250));
         const QColor icon = meanColour(image, QRect(0, 0, 14, 14));
-        if (metal == "gold") {
+        if (metal == QLatin1String("gold")) {
             QVERIFY2(icon.red() - icon.blue() > 60, qPrintable(icon.name()));
-        } else if (metal == "silver") {
+        } else if (metal == QLatin1String("silver")) {
             QVERIFY2(std::abs(icon.red() - icon.blue()) < 25 && icon.value() > 120,
                      qPrintable(icon.name()));
         }

@@ -214,14 +214,15 @@ int random16(QRandomGenerator& rng) {
 void compareMovies(const Movie& got, const Movie& want, int i) {
     const QByteArray where = QByteArray::number(i);
     QVERIFY2(got.format == want.format, where);
-    QVERIFY2(got.name == want.name, where + ": " + got.name.toUtf8() + " / " + want.name.toUtf8());
+    const auto both = [&where](const QString& read, const QString& written) -> QByteArray {
+        return where + ": " + read.toUtf8() + " / " + written.toUtf8();
+    };
+    QVERIFY2(got.name == want.name, both(got.name, want.name));
     QVERIFY2(got.year == want.year, where);
     QVERIFY2(got.region == want.region, where);
     QVERIFY2(got.rating == want.rating, where);
-    QVERIFY2(got.comment == want.comment,
-             where + ": " + got.comment.toUtf8() + " / " + want.comment.toUtf8());
-    QVERIFY2(got.genre == want.genre,
-             where + ": " + got.genre.toUtf8() + " / " + want.genre.toUtf8());
+    QVERIFY2(got.comment == want.comment, both(got.comment, want.comment));
+    QVERIFY2(got.genre == want.genre, both(got.genre, want.genre));
 }
 
 // The table of tests/data/db_saved_edge_values.kvr.
@@ -474,59 +475,66 @@ private Q_SLOTS:
         auto row = [](const char* name, const QByteArray& body, const QString& result) {
             QTest::newRow(name) << body << result;
         };
-        row("empty file", "!", "error 62");
-        row("blank tail", "1,a,2000,R2,4,c,g\r\n  \r\n\r\n \n\r   ", "1|a|2000|R2|4|c|g");
-        row("last record without line end", "1,a,2000,R2,4,c,g", "1|a|2000|R2|4|c|g");
-        row("blank fields", "1,,2000, ,   ,  ,x", "1||2000||||x");
+        row("empty file", "!", QStringLiteral("error 62"));
+        row("blank tail", "1,a,2000,R2,4,c,g\r\n  \r\n\r\n \n\r   ",
+            QStringLiteral("1|a|2000|R2|4|c|g"));
+        row("last record without line end", "1,a,2000,R2,4,c,g",
+            QStringLiteral("1|a|2000|R2|4|c|g"));
+        row("blank fields", "1,,2000, ,   ,  ,x", QStringLiteral("1||2000||||x"));
         row("blanks around fields", "   1   ,  a b  ,  2000  ,R2 ,4 ,c ,g   \r\n",
-            "1|a b|2000|R2|4|c|g");
+            QStringLiteral("1|a b|2000|R2|4|c|g"));
         row("line ends in front of fields", "1,\r\na,\n\n2000\r\nR2,4,c,\r\n\r\ng\r\n",
-            "1|a|2000|R2|4|c|g");
+            QStringLiteral("1|a|2000|R2|4|c|g"));
         row("long fields with runs of blanks",
             "1,          a    b         c          ,2000,R2,4,c,gggggggggggggggg g                "
             " ",
-            "1|a    b         c|2000|R2|4|c|gggggggggggggggg g");
-        row("a line end ends a field", "1,a,2000\r,R2,4,c,g", "error 13");
+            QStringLiteral("1|a    b         c|2000|R2|4|c|gggggggggggggggg g"));
+        row("a line end ends a field", "1,a,2000\r,R2,4,c,g", QStringLiteral("error 13"));
         row("mixed line ends", "1,a,1,r,4,c,g\r2,b,2,r,4,c,g\n3,c,3,r,4,c,g\r\n",
-            "1|a|1|r|4|c|g\n2|b|2|r|4|c|g\n3|c|3|r|4|c|g");
+            QStringLiteral("1|a|1|r|4|c|g\n2|b|2|r|4|c|g\n3|c|3|r|4|c|g"));
         row("quote is text", "1,\"quoted\",2000,\"R2\",4,\"c\",\"g\"",
-            "1|\"quoted\"|2000|\"R2\"|4|\"c\"|\"g\"");
-        row("lone quote is text", "1,\"a,2000,R2,4,c,g", "1|\"a|2000|R2|4|c|g");
-        row("tab is text", "1,\ta\t,2000,R2,4,c,g", "1|<TAB>a<TAB>|2000|R2|4|c|g");
-        row("tab is no blank in an integer", "\t1,a,2000,R2,4,c,g", "error 13");
-        row("underscores of version 3", "1,a_b,2000,R_2,4_5,c_d,g_h", "1|a,b|2000|R_2|4_5|c,d|g_h");
-        row("dash placeholders", "1,-,2000,-,-,-,-", "1|-|2000|-|-||_");
-        row("dash with blanks", "1,a,2000,R2,4,  -  ,  -  ", "1|a|2000|R2|4||_");
-        row("leading zeros", "007,a,-0,R2,4,c,g", "7|a|0|R2|4|c|g");
-        row("16-bit extremes", "-32768,a,32767,R2,4,c,g", "-32768|a|32767|R2|4|c|g");
-        row("overflow", "32768,a,2000,R2,4,c,g", "error 6");
-        row("negative overflow", "1,a,-32769,R2,4,c,g", "error 6");
-        row("long number", "1,a,99999999999999999999999999999999,R2,4,c,g", "error 6");
-        row("empty integer", ",a,2000,R2,4,c,g", "error 13");
-        row("minus alone", "-,a,2000,R2,4,c,g", "error 13");
-        row("plus sign", "+1,a,2000,R2,4,c,g", "error 13");
-        row("inner blank", "1 2,a,2000,R2,4,c,g", "error 13");
-        row("decimal", "1.5,a,2000,R2,4,c,g", "error 13");
-        row("digits then letters", "1,a,99999x,R2,4,c,g", "error 13");
-        row("ends inside a record", "1,a,2000", "error 62");
-        row("ends after a comma", "1,a,2000,R2,4,c,", "error 62");
-        row("ends after a comma and blanks", "1,a,2000,R2,4,c,  \r\n ", "error 62");
-        row("second record cut short", "1,a,2000,R2,4,c,g\r\n2,b", "error 62");
-        row("extra field shifts into the next record", "1,a,2000,R2,4,c,g,x\r\n", "error 13");
+            QStringLiteral("1|\"quoted\"|2000|\"R2\"|4|\"c\"|\"g\""));
+        row("lone quote is text", "1,\"a,2000,R2,4,c,g", QStringLiteral("1|\"a|2000|R2|4|c|g"));
+        row("tab is text", "1,\ta\t,2000,R2,4,c,g", QStringLiteral("1|<TAB>a<TAB>|2000|R2|4|c|g"));
+        row("tab is no blank in an integer", "\t1,a,2000,R2,4,c,g", QStringLiteral("error 13"));
+        row("underscores of version 3", "1,a_b,2000,R_2,4_5,c_d,g_h",
+            QStringLiteral("1|a,b|2000|R_2|4_5|c,d|g_h"));
+        row("dash placeholders", "1,-,2000,-,-,-,-", QStringLiteral("1|-|2000|-|-||_"));
+        row("dash with blanks", "1,a,2000,R2,4,  -  ,  -  ", QStringLiteral("1|a|2000|R2|4||_"));
+        row("leading zeros", "007,a,-0,R2,4,c,g", QStringLiteral("7|a|0|R2|4|c|g"));
+        row("16-bit extremes", "-32768,a,32767,R2,4,c,g",
+            QStringLiteral("-32768|a|32767|R2|4|c|g"));
+        row("overflow", "32768,a,2000,R2,4,c,g", QStringLiteral("error 6"));
+        row("negative overflow", "1,a,-32769,R2,4,c,g", QStringLiteral("error 6"));
+        row("long number", "1,a,99999999999999999999999999999999,R2,4,c,g",
+            QStringLiteral("error 6"));
+        row("empty integer", ",a,2000,R2,4,c,g", QStringLiteral("error 13"));
+        row("minus alone", "-,a,2000,R2,4,c,g", QStringLiteral("error 13"));
+        row("plus sign", "+1,a,2000,R2,4,c,g", QStringLiteral("error 13"));
+        row("inner blank", "1 2,a,2000,R2,4,c,g", QStringLiteral("error 13"));
+        row("decimal", "1.5,a,2000,R2,4,c,g", QStringLiteral("error 13"));
+        row("digits then letters", "1,a,99999x,R2,4,c,g", QStringLiteral("error 13"));
+        row("ends inside a record", "1,a,2000", QStringLiteral("error 62"));
+        row("ends after a comma", "1,a,2000,R2,4,c,", QStringLiteral("error 62"));
+        row("ends after a comma and blanks", "1,a,2000,R2,4,c,  \r\n ", QStringLiteral("error 62"));
+        row("second record cut short", "1,a,2000,R2,4,c,g\r\n2,b", QStringLiteral("error 62"));
+        row("extra field shifts into the next record", "1,a,2000,R2,4,c,g,x\r\n",
+            QStringLiteral("error 13"));
         row("record after a failure is not read", "x,a,2000,R2,4,c,g\r\n1,b,2000,R2,4,c,g",
-            "error 13");
+            QStringLiteral("error 13"));
         row("nul bytes", QByteArray("1,a\0b,2000,R2,4,c,g", 19),
             QStringLiteral("1|a") + QChar(0) + QStringLiteral("b|2000|R2|4|c|g"));
         row("version 1", "!kvr.database\r\n1,a_b,2000,R2,4\r\n2,c,2001,R1,5",
-            "1|a_b|2000|R2|4||\n2|c|2001|R1|5||");
+            QStringLiteral("1|a_b|2000|R2|4||\n2|c|2001|R1|5||"));
         row("version 1 reads a longer record as two", "!kvr.database\r\n1,a,2000,R2,4,c,g\r\n",
-            "error 13");
+            QStringLiteral("error 13"));
         row("version 2", "!kvr.database10b\r\n1,a_b,2000,R2,4,-\r\n2,c,2001,R1,5,c_d",
-            "1|a_b|2000|R2|4||\n2|c|2001|R1|5|c_d|");
-        row("version 2 cut short", "!kvr.database10b\r\n1,a,2000,R2,4\r\n", "error 62");
-        row("header of blanks", "!   \r\n", "invalid");
+            QStringLiteral("1|a_b|2000|R2|4||\n2|c|2001|R1|5|c_d|"));
+        row("version 2 cut short", "!kvr.database10b\r\n1,a,2000,R2,4\r\n",
+            QStringLiteral("error 62"));
+        row("header of blanks", "!   \r\n", QStringLiteral("invalid"));
         row("header with a record and no line end", "!kvr.database10b2 1,a,2000,R2,4,c,g",
-            "invalid");
+            QStringLiteral("invalid"));
     }
     void readingRules() {
         QFETCH(QByteArray, body);
@@ -568,7 +576,7 @@ private Q_SLOTS:
         QCOMPARE(c.movies.size(), std::size_t(10000));
         QCOMPARE(c.FormatCount[1], qint16(10000));
         try {
-            readDatabase(QByteArrayView(bytes + "1,m,2000,R2,4,c,g\r\n"));
+            readDatabase(QByteArray(bytes + "1,m,2000,R2,4,c,g\r\n"));
             QFAIL("read a 10001st record");
         } catch (const RuntimeError& e) {
             QCOMPARE(e.number(), kErrSubscriptOutOfRange);
@@ -583,7 +591,7 @@ private Q_SLOTS:
         QCOMPARE(c.movies.size(), std::size_t(2));
         QCOMPARE(c.movies[0].name.size(), name.size());
         // A header line of megabytes is simply not a header.
-        QVERIFY(!readDatabase(QByteArrayView(QByteArray(4 * 1024 * 1024, 'k') + "\r\n")).valid);
+        QVERIFY(!readDatabase(QByteArray(QByteArray(4 * 1024 * 1024, 'k') + "\r\n")).valid);
         // Megabytes of blanks and line ends after the header: no record.
         QCOMPARE(
             readError(kH3 + QByteArray(4 * 1024 * 1024, ' ') + QByteArray(1024 * 1024, '\n'), &c),

@@ -138,7 +138,8 @@ private Q_SLOTS:
         Form1& f = app.form();
         QCOMPARE((QStringList{f.txtDVDs->text(), f.txtVHSCs->text(), f.txtVCDs->text(),
                               f.txtOTHERs->text(), f.txtVHSs->text(), f.txtALL->text()}),
-                 (QStringList{"1", "1", "1", "1", "0", "4"}));
+                 (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                              QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("4")}));
     }
 
     void openHeaderOnlyEmptiesTheCollection() {

@@ -136,16 +136,26 @@ void TstEditDialogs::tabOrder_data() {
     QTest::addColumn<bool>("add");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("Add Movie") << true << QStringList{
-        "txtName", "Combo1", "Combo2", "optRate1", "optFormatVHS", "txtComment", "cmdAdd",
-        "cmdCancel", "optFormatDVD", "optFormatVCD", "optFormatLD", "optFormatDivX",
-        "optFormatOther", "optRate15", "optRate2", "optRate25", "optRate3", "optRate35",
-        "optRate4", "optRate45", "optRate5", "optRate0", "optVHScopy", "optTV", "cmbGenre"};
+        QStringLiteral("txtName"), QStringLiteral("Combo1"), QStringLiteral("Combo2"),
+        QStringLiteral("optRate1"), QStringLiteral("optFormatVHS"), QStringLiteral("txtComment"),
+        QStringLiteral("cmdAdd"), QStringLiteral("cmdCancel"), QStringLiteral("optFormatDVD"),
+        QStringLiteral("optFormatVCD"), QStringLiteral("optFormatLD"),
+        QStringLiteral("optFormatDivX"), QStringLiteral("optFormatOther"),
+        QStringLiteral("optRate15"), QStringLiteral("optRate2"), QStringLiteral("optRate25"),
+        QStringLiteral("optRate3"), QStringLiteral("optRate35"), QStringLiteral("optRate4"),
+        QStringLiteral("optRate45"), QStringLiteral("optRate5"), QStringLiteral("optRate0"),
+        QStringLiteral("optVHScopy"), QStringLiteral("optTV"), QStringLiteral("cmbGenre")};
     QTest::newRow("Modify Record") << false << QStringList{
-        "Text1", "txtNimitys", "Combo2", "Combo3", "optRate1", "txtComment", "optFormatVHS",
-        "cmdModify", "cmdDelete", "cmdCancel", "optFormatDVD", "optFormatVCD", "optFormatLD",
-        "optFormatDivX", "optVHScopy", "optTV", "optFormatOther", "optRate15", "optRate2",
-        "optRate25", "optRate3", "optRate35", "optRate4", "optRate45", "optRate5", "optRate0",
-        "cmbGenre", "scrNo"};
+        QStringLiteral("Text1"), QStringLiteral("txtNimitys"), QStringLiteral("Combo2"),
+        QStringLiteral("Combo3"), QStringLiteral("optRate1"), QStringLiteral("txtComment"),
+        QStringLiteral("optFormatVHS"), QStringLiteral("cmdModify"), QStringLiteral("cmdDelete"),
+        QStringLiteral("cmdCancel"), QStringLiteral("optFormatDVD"), QStringLiteral("optFormatVCD"),
+        QStringLiteral("optFormatLD"), QStringLiteral("optFormatDivX"),
+        QStringLiteral("optVHScopy"), QStringLiteral("optTV"), QStringLiteral("optFormatOther"),
+        QStringLiteral("optRate15"), QStringLiteral("optRate2"), QStringLiteral("optRate25"),
+        QStringLiteral("optRate3"), QStringLiteral("optRate35"), QStringLiteral("optRate4"),
+        QStringLiteral("optRate45"), QStringLiteral("optRate5"), QStringLiteral("optRate0"),
+        QStringLiteral("cmbGenre"), QStringLiteral("scrNo")};
 }
 // clang-format on
 

@@ -48,23 +48,38 @@ void TstEditRules::pickLists() {
     const QStringList modifyYears = PickLists::modifyYears();
     QCOMPARE(addYears.size(), 39);
     QCOMPARE(addYears.first(), u"2002");
-    QCOMPARE(addYears.mid(36), (QStringList{"1966", "1965", "1000"}));
+    QCOMPARE(addYears.mid(36),
+             (QStringList{QStringLiteral("1966"), QStringLiteral("1965"), QStringLiteral("1000")}));
     QCOMPARE(modifyYears.size(), 38);
     QCOMPARE(modifyYears.first(), u"2001");
     QCOMPARE(modifyYears, addYears.mid(1));
 
-    QCOMPARE(
-        PickLists::addRegions(),
-        (QStringList{"R0", "R1",  "R2",  "R2/R4", "R3",  "R4",  "R5",  "R6",  "AU", "DAN", "DU",
-                     "FI", "FIx", "GER", "GRE",   "JPN", "NOR", "RUS", "SWE", "UK", "US",  "?"}));
+    QCOMPARE(PickLists::addRegions(),
+             (QStringList{QStringLiteral("R0"),    QStringLiteral("R1"),  QStringLiteral("R2"),
+                          QStringLiteral("R2/R4"), QStringLiteral("R3"),  QStringLiteral("R4"),
+                          QStringLiteral("R5"),    QStringLiteral("R6"),  QStringLiteral("AU"),
+                          QStringLiteral("DAN"),   QStringLiteral("DU"),  QStringLiteral("FI"),
+                          QStringLiteral("FIx"),   QStringLiteral("GER"), QStringLiteral("GRE"),
+                          QStringLiteral("JPN"),   QStringLiteral("NOR"), QStringLiteral("RUS"),
+                          QStringLiteral("SWE"),   QStringLiteral("UK"),  QStringLiteral("US"),
+                          QStringLiteral("?")}));
     QCOMPARE(PickLists::modifyRegions(),
-             (QStringList{"R0",  "R1",  "R2",  "R2/R4", "R3",  "R4",  "R5",  "R6", "AU", "DU", "FI",
-                          "FIx", "GRE", "RUS", "JPN",   "SWE", "DAN", "NOR", "UK", "US", "?"}));
+             (QStringList{QStringLiteral("R0"),    QStringLiteral("R1"),  QStringLiteral("R2"),
+                          QStringLiteral("R2/R4"), QStringLiteral("R3"),  QStringLiteral("R4"),
+                          QStringLiteral("R5"),    QStringLiteral("R6"),  QStringLiteral("AU"),
+                          QStringLiteral("DU"),    QStringLiteral("FI"),  QStringLiteral("FIx"),
+                          QStringLiteral("GRE"),   QStringLiteral("RUS"), QStringLiteral("JPN"),
+                          QStringLiteral("SWE"),   QStringLiteral("DAN"), QStringLiteral("NOR"),
+                          QStringLiteral("UK"),    QStringLiteral("US"),  QStringLiteral("?")}));
     const QStringList genres = PickLists::genres();
     QCOMPARE(genres.size(), 27);
     QCOMPARE(genres.first(), QString());
-    QCOMPARE(genres.mid(1, 3), (QStringList{"Action", "Action/Comedy", "Adventure"}));
-    QCOMPARE(genres.mid(20, 3), (QStringList{"Sci-Fi", "Sci-Fi/Horror", "Short Film"}));
+    QCOMPARE(genres.mid(1, 3),
+             (QStringList{QStringLiteral("Action"), QStringLiteral("Action/Comedy"),
+                          QStringLiteral("Adventure")}));
+    QCOMPARE(genres.mid(20, 3),
+             (QStringList{QStringLiteral("Sci-Fi"), QStringLiteral("Sci-Fi/Horror"),
+                          QStringLiteral("Short Film")}));
     QCOMPARE(genres.last(), u"XXX");
 }
 
@@ -176,7 +191,7 @@ void TstEditRules::convertYear_data() {
     QTest::newRow("99999") << "99999" << 0 << kErrOverflow;
     QTest::newRow("40000") << "40000" << 0 << kErrOverflow;
     QTest::newRow("twenty digits") << "99999999999999999999" << 0 << kErrOverflow;
-    QTest::newRow("many zeros then 1") << QString(40, QLatin1Char('0')) + "1" << 1 << 0;
+    QTest::newRow("many zeros then 1") << QString(40, QLatin1Char('0')) + QLatin1Char('1') << 1 << 0;
     QTest::newRow("empty") << "" << 0 << kErrTypeMismatch;
     QTest::newRow("blanks") << "   " << 0 << kErrTypeMismatch;
     QTest::newRow("sign alone") << "-" << 0 << kErrTypeMismatch;
@@ -320,11 +335,11 @@ void TstEditRules::recordView_data() {
     QTest::addColumn<QString>("genre");
     QTest::addColumn<QStringList>("shown");  // year, region, rating, comment, genre
     QTest::addColumn<int>("shownFormat");
-    QTest::newRow("plain") << 1999 << 1 << "R2" << "4.5" << "good" << "Drama" << QStringList{"1999", "R2", "4.5", "good", "Drama"} << 1;
-    QTest::newRow("special values") << 1000 << 8 << "?" << "-" << "-" << "_" << QStringList{"1000", "?", "-", "", ""} << 8;
-    QTest::newRow("year below 1000") << 950 << 5 << "" << "" << "" << "-" << QStringList{"1000", "?", "-", "", "-"} << 5;
-    QTest::newRow("cleared slot") << 0 << 0 << "" << "" << "" << "" << QStringList{"1000", "?", "-", "", ""} << 3;
-    QTest::newRow("code 9, rating 4.0") << 2001 << 9 << "GER" << "4.0" << "x" << "War" << QStringList{"2001", "GER", "-", "x", "War"} << 3;
+    QTest::newRow("plain") << 1999 << 1 << "R2" << "4.5" << "good" << "Drama" << QStringList{QStringLiteral("1999"), QStringLiteral("R2"), QStringLiteral("4.5"), QStringLiteral("good"), QStringLiteral("Drama")} << 1;
+    QTest::newRow("special values") << 1000 << 8 << "?" << "-" << "-" << "_" << QStringList{QStringLiteral("1000"), QStringLiteral("?"), QStringLiteral("-"), QString(), QString()} << 8;
+    QTest::newRow("year below 1000") << 950 << 5 << "" << "" << "" << "-" << QStringList{QStringLiteral("1000"), QStringLiteral("?"), QStringLiteral("-"), QString(), QStringLiteral("-")} << 5;
+    QTest::newRow("cleared slot") << 0 << 0 << "" << "" << "" << "" << QStringList{QStringLiteral("1000"), QStringLiteral("?"), QStringLiteral("-"), QString(), QString()} << 3;
+    QTest::newRow("code 9, rating 4.0") << 2001 << 9 << "GER" << "4.0" << "x" << "War" << QStringList{QStringLiteral("2001"), QStringLiteral("GER"), QStringLiteral("-"), QStringLiteral("x"), QStringLiteral("War")} << 3;
 }
 // clang-format on
 

@@ -159,8 +159,13 @@ void TstMovieCsv::previewModel() {
         }
         return cells;
     };
-    QCOMPARE(row(0), (QStringList{"9999", "DVD", "Alien", "1979", "R2", "Sci-Fi", "4.5", "cut"}));
-    QCOMPARE(row(1), (QStringList{"10000", "VHS", "Brazil", "", "", "", "", ""}));
+    QCOMPARE(row(0),
+             (QStringList{QStringLiteral("9999"), QStringLiteral("DVD"), QStringLiteral("Alien"),
+                          QStringLiteral("1979"), QStringLiteral("R2"), QStringLiteral("Sci-Fi"),
+                          QStringLiteral("4.5"), QStringLiteral("cut")}));
+    QCOMPARE(row(1),
+             (QStringList{QStringLiteral("10000"), QStringLiteral("VHS"), QStringLiteral("Brazil"),
+                          QString(), QString(), QString(), QString(), QString()}));
     QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Name"));
 }
 
@@ -251,79 +256,95 @@ void TstMovieCsv::malformed_data() {
     const QByteArray h = "Name,Year,Format,Rating,Region,Genre\r\n";
     QTest::newRow("year not a number")
         << h + "Alien,abc,DVD\r\n"
-        << QStringList{"Alien"}
-        << QStringList{"line 2: year 'abc' is not a number; the movie gets no year"};
+        << QStringList{QStringLiteral("Alien")}
+        << QStringList{
+               QStringLiteral("line 2: year 'abc' is not a number; the movie gets no year")};
     QTest::newRow("year out of range")
         << h + "Alien,40000,DVD\r\n"
-        << QStringList{"Alien"}
-        << QStringList{"line 2: year '40000' is out of range; the movie gets no year"};
+        << QStringList{QStringLiteral("Alien")}
+        << QStringList{
+               QStringLiteral("line 2: year '40000' is out of range; the movie gets no year")};
     QTest::newRow("rating not among the ten")
         << h + "Alien,1979,DVD,4.2\r\nBrazil,1985,VHS,10\r\n"
-        << QStringList{"Alien", "Brazil"}
+        << QStringList{QStringLiteral("Alien"), QStringLiteral("Brazil")}
         << QStringList{
-               "line 2: rating '4.2' is not one of 1, 1.5, 2, ... 5; the movie gets no rating",
-               "line 3: rating '10' is not one of 1, 1.5, 2, ... 5; the movie gets no rating"};
+               QStringLiteral(
+                   "line 2: rating '4.2' is not one of 1, 1.5, 2, ... 5; the movie gets no rating"),
+               QStringLiteral(
+                   "line 3: rating '10' is not one of 1, 1.5, 2, ... 5; the movie gets no rating")};
     QTest::newRow("unknown and missing medium")
         << h + "Alien,1979,Blu-ray\r\nBrazil,1985,\r\nCube,1997,9\r\n"
-        << QStringList{"Alien", "Brazil", "Cube"}
-        << QStringList{"line 2: medium 'Blu-ray' is not known; the movie gets VHS",
-                       "line 3: no medium is given; the movie gets VHS",
-                       "line 4: medium '9' is not known; the movie gets VHS"};
+        << QStringList{QStringLiteral("Alien"), QStringLiteral("Brazil"), QStringLiteral("Cube")}
+        << QStringList{QStringLiteral("line 2: medium 'Blu-ray' is not known; the movie gets VHS"),
+                       QStringLiteral("line 3: no medium is given; the movie gets VHS"),
+                       QStringLiteral("line 4: medium '9' is not known; the movie gets VHS")};
     QTest::newRow("empty name") << h + "Alien,1979,DVD\r\n,1985,VHS\r\n"
-                                << QStringList{"Alien"}
-                                << QStringList{"line 3: the name is empty; the row is left out"};
+                                << QStringList{QStringLiteral("Alien")}
+                                << QStringList{QStringLiteral(
+                                       "line 3: the name is empty; the row is left out")};
     QTest::newRow("too many values")
         << h + "Alien,1979,DVD,4,R2,Horror,extra\r\n"
-        << QStringList{"Alien"}
-        << QStringList{"line 2: 7 values, but the header names 6; the rest are left out"};
+        << QStringList{QStringLiteral("Alien")}
+        << QStringList{
+               QStringLiteral("line 2: 7 values, but the header names 6; the rest are left out")};
     QTest::newRow("comma in region and genre")
         << h + "Alien,1979,DVD,4,\"R2,R4\",\"Horror,Sci-Fi\"\r\n"
-        << QStringList{"Alien"}
-        << QStringList{"line 2: the region 'R2,R4' holds a comma, which becomes '_'",
-                       "line 2: the genre 'Horror,Sci-Fi' holds a comma, which becomes '_'"};
+        << QStringList{QStringLiteral("Alien")}
+        << QStringList{
+               QStringLiteral("line 2: the region 'R2,R4' holds a comma, which becomes '_'"),
+               QStringLiteral(
+                   "line 2: the genre 'Horror,Sci-Fi' holds a comma, which becomes '_'")};
     QTest::newRow("quote never closed")
         << h + "Alien,1979,DVD\r\n\"Brazil,1985,VHS\r\nCube,1997,DVD\r\n"
-        << QStringList{"Alien", "Brazil,1985,VHS\r\nCube,1997,DVD\r\n"}
-        << QStringList{"line 3: a quoted value is never closed; the row is read as it stands",
-                       "line 3: no medium is given; the movie gets VHS"};
+        << QStringList{QStringLiteral("Alien"),
+                       QStringLiteral("Brazil,1985,VHS\r\nCube,1997,DVD\r\n")}
+        << QStringList{QStringLiteral(
+                           "line 3: a quoted value is never closed; the row is read as it stands"),
+                       QStringLiteral("line 3: no medium is given; the movie gets VHS")};
     QTest::newRow("text after a closing quote")
         << h + "\"Alien\" II,1979,DVD\r\n"
-        << QStringList{"Alien II"}
-        << QStringList{"line 2: text follows a closing quote; the row is read as it stands"};
+        << QStringList{QStringLiteral("Alien II")}
+        << QStringList{QStringLiteral(
+               "line 2: text follows a closing quote; the row is read as it stands")};
     QTest::newRow("quote inside a plain value")
         << h + "Ali\"en,1979,DVD\r\n"
-        << QStringList{"Ali\"en"}
-        << QStringList{
+        << QStringList{QStringLiteral("Ali\"en")}
+        << QStringList{QStringLiteral(
                "line 2: a quote stands inside a value that is not quoted; the row is "
-               "read as it stands"};
+               "read as it stands")};
     QTest::newRow("line numbers count quoted line breaks")
         << h + "\"A\nB\",1979,DVD\r\n\r\nCube,x,DVD\r\n"
-        << QStringList{"A\nB", "Cube"}
-        << QStringList{"line 5: year 'x' is not a number; the movie gets no year"};
+        << QStringList{QStringLiteral("A\nB"), QStringLiteral("Cube")}
+        << QStringList{QStringLiteral("line 5: year 'x' is not a number; the movie gets no year")};
     QTest::newRow("unknown and doubled columns")
         << QByteArray("Title,Director,Name,Year\r\nAlien,Scott,Other,1979\r\n")
-        << QStringList{"Alien"}
-        << QStringList{"line 1: the column 'Director' is not one Reelkeep knows; it is left out",
-                       "line 1: the column 'Name' comes twice; the second is left out",
-                       "line 2: no medium is given; the movie gets VHS"};
+        << QStringList{QStringLiteral("Alien")}
+        << QStringList{
+               QStringLiteral(
+                   "line 1: the column 'Director' is not one Reelkeep knows; it is left out"),
+               QStringLiteral("line 1: the column 'Name' comes twice; the second is left out"),
+               QStringLiteral("line 2: no medium is given; the movie gets VHS")};
     QTest::newRow("no name column")
         << QByteArray("Year,Format\r\n1979,DVD\r\n") << QStringList()
-        << QStringList{"line 1: no column is called Name or Title; nothing is imported"};
+        << QStringList{
+               QStringLiteral("line 1: no column is called Name or Title; nothing is imported")};
     QTest::newRow("empty file") << QByteArray() << QStringList()
-                                << QStringList{"line 1: the file is empty; nothing is imported"};
+                                << QStringList{QStringLiteral(
+                                       "line 1: the file is empty; nothing is imported")};
     QTest::newRow("only blank lines")
         << QByteArray("\r\n\n\r") << QStringList()
-        << QStringList{"line 1: the file is empty; nothing is imported"};
+        << QStringList{QStringLiteral("line 1: the file is empty; nothing is imported")};
     QTest::newRow("binary junk") << QByteArray("\x00\xff\x01\"\x80", 5) << QStringList()
                                  << QStringList{
-                                        "line 1: a quote stands inside a value that is "
-                                        "not quoted; the row is read as it stands",
+                                        QStringLiteral(
+                                            "line 1: a quote stands inside a value that is "
+                                            "not quoted; the row is read as it stands"),
                                         QStringLiteral("line 1: the column '") + QChar(0) +
                                             QStringLiteral("\u00ff\u0001\"\u20ac' is not "
                                                            "one Reelkeep knows; it is left "
                                                            "out"),
-                                        "line 1: no column is called Name or Title; "
-                                        "nothing is imported"};
+                                        QStringLiteral("line 1: no column is called Name or Title; "
+                                                       "nothing is imported")};
 }
 
 void TstMovieCsv::malformed() {

@@ -278,8 +278,8 @@ private Q_SLOTS:
         QVERIFY(pages != nullptr);
         QTRY_COMPARE(pages->pageCount(), 1);
         if (qEnvironmentVariableIsSet("REELKEEP_SHOTS")) {
-            QVERIFY(preview->grab().save(
-                QDir(qEnvironmentVariable("REELKEEP_SHOTS")).filePath("print-preview.png")));
+            QVERIFY(preview->grab().save(QDir(qEnvironmentVariable("REELKEEP_SHOTS"))
+                                             .filePath(QStringLiteral("print-preview.png"))));
         }
         print->trigger();
         QCOMPARE(app.form().findChildren<QPrintPreviewDialog*>().size(), 1);
@@ -336,8 +336,8 @@ private Q_SLOTS:
                                 "line 4: medium 'Blu-ray' is not known; the movie gets VHS"));
         QCOMPARE(preview->lblProblems->text(), QStringLiteral("Problems (2):"));
         if (qEnvironmentVariableIsSet("REELKEEP_SHOTS")) {
-            QVERIFY(preview->grab().save(
-                QDir(qEnvironmentVariable("REELKEEP_SHOTS")).filePath("import-preview.png")));
+            QVERIFY(preview->grab().save(QDir(qEnvironmentVariable("REELKEEP_SHOTS"))
+                                             .filePath(QStringLiteral("import-preview.png"))));
         }
         QCOMPARE(app.table().MovieCount, qint16(1));
         QCOMPARE(app.table().DataChanged, qint16(0));

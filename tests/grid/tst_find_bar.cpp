@@ -80,11 +80,12 @@ void TstFindBar::hiddenUntilFind() {
 void TstFindBar::typingNarrows() {
     FindApp a;
     a.find(QStringLiteral("TIG"));
-    QCOMPARE(a.numbers(), (QStringList{"3", "5", "8"}));
+    QCOMPARE(a.numbers(),
+             (QStringList{QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("8")}));
     QCOMPARE(a.form().findBar->lblFindCount->text(), QStringLiteral("3 of 9 movies"));
     QCOMPARE(a.form().shownMovies(), (std::vector<int>{3, 5, 8}));
     QTest::keyClicks(a.form().findBar->findEdit, QStringLiteral("ers"));
-    QCOMPARE(a.numbers(), QStringList{"8"});
+    QCOMPARE(a.numbers(), QStringList{QStringLiteral("8")});
     QCOMPARE(a.form().findBar->lblFindCount->text(), QStringLiteral("1 of 9 movies"));
     QTest::keyClicks(a.form().findBar->findEdit, QStringLiteral("z"));
     QCOMPARE(a.numbers(), QStringList());
@@ -109,26 +110,26 @@ void TstFindBar::actionsReachTheMovie() {
     MSFlexGrid* grid = a.grid();
     QWindow* window = a.form().windowHandle();
     const QPoint at = grid->viewport()->mapTo(&a.form(), a.rowPoint(1));
-    if (action == "double-click") {
+    if (action == QLatin1String("double-click")) {
         QTest::mouseDClick(window, Qt::LeftButton, {}, at);
-    } else if (action == "right-click") {
+    } else if (action == QLatin1String("right-click")) {
         QTest::mouseClick(window, Qt::RightButton, {}, at);
     } else {
         QTest::mouseClick(window, Qt::LeftButton, {}, at);
         a.desktop().answers.enqueue(Desktop::Answer::Yes);
-        QTest::keyClick(grid, action == "Enter" ? Qt::Key_Return : Qt::Key_Delete);
+        QTest::keyClick(grid, action == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Delete);
     }
-    QCOMPARE(a.form().grid().Row(), action == "Delete" ? a.form().grid().Row() : 5);
-    if (action == "right-click") {
+    QCOMPARE(a.form().grid().Row(), action == QLatin1String("Delete") ? a.form().grid().Row() : 5);
+    if (action == QLatin1String("right-click")) {
         QCOMPARE(a.desktop().urls.size(), 1);
         QVERIFY(a.desktop().urls.front().contains(QStringLiteral("title=Tiger+Bay&")));
-    } else if (action == "Delete") {
+    } else if (action == QLatin1String("Delete")) {
         QCOMPARE(a.desktop().messageTexts(),
                  QStringList{QStringLiteral("Do you want to delete: \rTiger Bay ?")});
         QCOMPARE(int(a.table().MovieCount), 8);
         QCOMPARE(a.table().MovieName[5], QStringLiteral("Eraserhead"));
         // Still narrowed, with the numbers the movies have now.
-        QCOMPARE(a.numbers(), (QStringList{"3", "7"}));
+        QCOMPARE(a.numbers(), (QStringList{QStringLiteral("3"), QStringLiteral("7")}));
         QCOMPARE(a.form().findBar->lblFindCount->text(), QStringLiteral("2 of 8 movies"));
     } else {
         QVERIFY(a.form().modifyFormCreated());
@@ -165,11 +166,13 @@ void TstFindBar::commandsKeepTheFilter() {
     QTest::mouseClick(a.form().cmdSortByName, Qt::LeftButton);
     // In name order: Alien, Brazil, Crouching Tiger, Duel, Eraserhead, Fargo, Gattaca,
     // The Tigers, Tiger Bay.
-    QCOMPARE(a.numbers(), (QStringList{"3", "8", "9"}));
+    QCOMPARE(a.numbers(),
+             (QStringList{QStringLiteral("3"), QStringLiteral("8"), QStringLiteral("9")}));
     frmAdd& add = a.openAdd();
     QTest::keyClicks(add.txtName, QStringLiteral("Tiger Lily"));
     click(add.cmdAdd);
-    QCOMPARE(a.numbers(), (QStringList{"3", "8", "9", "10"}));
+    QCOMPARE(a.numbers(), (QStringList{QStringLiteral("3"), QStringLiteral("8"),
+                                       QStringLiteral("9"), QStringLiteral("10")}));
     QCOMPARE(a.form().findBar->lblFindCount->text(), QStringLiteral("4 of 10 movies"));
 }
 

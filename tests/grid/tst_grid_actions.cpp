@@ -104,8 +104,8 @@ void TstGridActions::mouseDown_data() {
     const QString tail = QStringLiteral("&restrict=Movies+and+TV&GO.x=19&GO.y=9");
     const QString head =
         QStringLiteral("http://") + TitleSearch::kHost + QStringLiteral("/Tsearch?title=");
-    QTest::newRow("right on a row") << 2 << int(Qt::RightButton) << 2 << head + "Tom+%26+Jerry" + tail;
-    QTest::newRow("right on another row") << 3 << int(Qt::RightButton) << 3 << head + "Night+Day+1999" + tail;
+    QTest::newRow("right on a row") << 2 << int(Qt::RightButton) << 2 << head + QStringLiteral("Tom+%26+Jerry") + tail;
+    QTest::newRow("right on another row") << 3 << int(Qt::RightButton) << 3 << head + QStringLiteral("Night+Day+1999") + tail;
     QTest::newRow("left") << 2 << int(Qt::LeftButton) << 2 << "";
     QTest::newRow("middle") << 2 << int(Qt::MiddleButton) << 2 << "";
     QTest::newRow("right on the header") << 0 << int(Qt::RightButton) << 0 << "";

@@ -70,8 +70,12 @@ void TstGridKeys::enterOpensModify() {
 void TstGridKeys::deleteAsks_data() {
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QStringList>("left");
-    QTest::newRow("No keeps it") << false << QStringList{"Delta", "Alpha", "Charlie", "Bravo"};
-    QTest::newRow("Yes deletes it") << true << QStringList{"Delta", "Charlie", "Bravo"};
+    QTest::newRow("No keeps it") << false
+                                 << QStringList{QStringLiteral("Delta"), QStringLiteral("Alpha"),
+                                                QStringLiteral("Charlie"), QStringLiteral("Bravo")};
+    QTest::newRow("Yes deletes it")
+        << true
+        << QStringList{QStringLiteral("Delta"), QStringLiteral("Charlie"), QStringLiteral("Bravo")};
 }
 
 void TstGridKeys::deleteAsks() {

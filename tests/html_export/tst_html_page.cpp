@@ -193,7 +193,8 @@ private Q_SLOTS:
         }
         const QByteArray page = htmlPage(t, HtmlOptions{true, false, false, false, false, 0, 0, 0});
         QCOMPARE(bodyLines(page), body);
-        QVERIFY2(page.endsWith(total + "\r\n</BODY>\r\n</HTML>\r\n"), page.right(80).constData());
+        QVERIFY2(page.endsWith(QByteArray(total + "\r\n</BODY>\r\n</HTML>\r\n")),
+                 page.right(80).constData());
     }
 
     void colourText_data() {

@@ -73,17 +73,29 @@ void TestForm1Commands::sortButtons_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("name") << "cmdSortByName"
-                          << QStringList{"Alien", "Blade", "Cube", "Zorro", "akira"};
+                          << QStringList{QStringLiteral("Alien"), QStringLiteral("Blade"),
+                                         QStringLiteral("Cube"), QStringLiteral("Zorro"),
+                                         QStringLiteral("akira")};
     QTest::newRow("format") << "cmdSortByFormat"
-                            << QStringList{"Alien", "Zorro", "Cube", "akira", "Blade"};
+                            << QStringList{QStringLiteral("Alien"), QStringLiteral("Zorro"),
+                                           QStringLiteral("Cube"), QStringLiteral("akira"),
+                                           QStringLiteral("Blade")};
     QTest::newRow("year") << "cmdSortByYear"
-                          << QStringList{"Cube", "Alien", "Zorro", "akira", "Blade"};
+                          << QStringList{QStringLiteral("Cube"), QStringLiteral("Alien"),
+                                         QStringLiteral("Zorro"), QStringLiteral("akira"),
+                                         QStringLiteral("Blade")};
     QTest::newRow("region") << "cmdSortByRegion"
-                            << QStringList{"Zorro", "Blade", "Cube", "Alien", "akira"};
+                            << QStringList{QStringLiteral("Zorro"), QStringLiteral("Blade"),
+                                           QStringLiteral("Cube"), QStringLiteral("Alien"),
+                                           QStringLiteral("akira")};
     QTest::newRow("rating") << "cmdSortByRating"
-                            << QStringList{"akira", "Cube", "Alien", "Zorro", "Blade"};
+                            << QStringList{QStringLiteral("akira"), QStringLiteral("Cube"),
+                                           QStringLiteral("Alien"), QStringLiteral("Zorro"),
+                                           QStringLiteral("Blade")};
     QTest::newRow("genre") << "cmdSortByGenre"
-                           << QStringList{"Zorro", "Cube", "Alien", "Blade", "akira"};
+                           << QStringList{QStringLiteral("Zorro"), QStringLiteral("Cube"),
+                                          QStringLiteral("Alien"), QStringLiteral("Blade"),
+                                          QStringLiteral("akira")};
 }
 
 // Each button sorts the table, lists it, and leaves the counters and DataChanged alone.
@@ -188,7 +200,7 @@ void TestForm1Commands::removeEdgeCases() {
         app.form().grid().setRows(3);
         app.form().TulostaLeffat();
         app.form().mnuRemDVD->trigger();
-        QCOMPARE(gridNames(app.form()), (QStringList{"A", "B"}));
+        QCOMPARE(gridNames(app.form()), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
         QCOMPARE(app.form().txtALL->text(), QStringLiteral("2"));
     }
     {
@@ -213,7 +225,8 @@ void TestForm1Commands::removeEdgeCases() {
         app.form().grid().setRows(4);
         app.form().TulostaLeffat();
         app.form().mnuRemDVD->trigger();
-        QCOMPARE(gridNames(app.form()), (QStringList{"VHS", "VCD"}));
+        QCOMPARE(gridNames(app.form()),
+                 (QStringList{QStringLiteral("VHS"), QStringLiteral("VCD")}));
         QCOMPARE(app.form().grid().TextMatrix(2, 0), QStringLiteral("2"));
     }
 }
@@ -230,30 +243,38 @@ void TestForm1Commands::endPaths_data() {
     QTest::addColumn<bool>("ends");
 
     using A = Desktop::Answer;
-    const QString yes = kAskSave + " -> Yes";
-    const QString no = kAskSave + " -> No";
+    const QString yes = kAskSave + QStringLiteral(" -> Yes");
+    const QString no = kAskSave + QStringLiteral(" -> No");
     for (const char* how : {"button", "menu", "close"}) {
         const bool close = QLatin1String(how) == QLatin1String("close");
         auto row = [how](const char* name) { return &QTest::addRow("%s: %s", how, name); };
-        *row("no changes") << how << 1 << 0 << QList<A>{} << "" << QStringList{"end"} << true;
-        *row("No") << how << 1 << 1 << QList<A>{A::No} << "" << QStringList{no, "end"} << true;
+        *row("no changes") << how << 1 << 0 << QList<A>{} << ""
+                           << QStringList{QStringLiteral("end")} << true;
+        *row("No") << how << 1 << 1 << QList<A>{A::No} << ""
+                   << QStringList{no, QStringLiteral("end")} << true;
         *row("Yes, saved") << how << 1 << 1 << QList<A>{A::Yes} << "movies.kvr"
-                           << QStringList{yes, "file Save as -> movies.kvr", "end"} << true;
+                           << QStringList{yes, QStringLiteral("file Save as -> movies.kvr"),
+                                          QStringLiteral("end")}
+                           << true;
         // Escape or the question's close box, and a cancelled save dialog, go back.
         *row("question cancelled") << how << 1 << 1 << QList<A>{A::Cancel} << ""
-                                   << QStringList{kAskSave + " -> Cancel"} << false;
-        *row("Yes, dialog cancelled") << how << 1 << 1 << QList<A>{A::Yes} << "cancel"
-                                      << QStringList{yes, "file Save as -> cancel"} << false;
-        *row("Yes, replace declined")
-            << how << 1 << 1 << QList<A>{A::Yes, A::No} << "old.kvr"
-            << QStringList{yes, "file Save as -> old.kvr", "REPLACE -> No"} << false;
+                                   << QStringList{kAskSave + QStringLiteral(" -> Cancel")} << false;
+        *row("Yes, dialog cancelled")
+            << how << 1 << 1 << QList<A>{A::Yes} << "cancel"
+            << QStringList{yes, QStringLiteral("file Save as -> cancel")} << false;
+        *row("Yes, replace declined") << how << 1 << 1 << QList<A>{A::Yes, A::No} << "old.kvr"
+                                      << QStringList{yes, QStringLiteral("file Save as -> old.kvr"),
+                                                     QStringLiteral("REPLACE -> No")}
+                                      << false;
         *row("Yes, write failed") << how << 1 << 1 << QList<A>{A::Yes} << "no folder/movies.kvr"
-                                  << QStringList{yes, "file Save as -> movies.kvr",
-                                                 "ask : Path not found"}
+                                  << QStringList{yes, QStringLiteral("file Save as -> movies.kvr"),
+                                                 QStringLiteral("ask : Path not found")}
                                   << false;
         // New after a change: nothing to save. Exit goes on; closing ends, as nothing is lost.
         *row("Yes, empty table") << how << 0 << 1 << QList<A>{A::Yes} << ""
-                                 << (close ? QStringList{yes, "end"} : QStringList{yes}) << close;
+                                 << (close ? QStringList{yes, QStringLiteral("end")}
+                                           : QStringList{yes})
+                                 << close;
     }
 }
 
@@ -318,7 +339,7 @@ void TestForm1Commands::endPaths() {
     const QByteArray saved = fileBytes(app.path(QStringLiteral("movies.kvr")));
     QCOMPARE(!saved.isEmpty(), file == QLatin1String("movies.kvr"));
     if (!saved.isEmpty()) {
-        QVERIFY(saved.startsWith(kHeader.toLatin1() + "\r\n"));
+        QVERIFY(saved.startsWith(QByteArray(kHeader.toLatin1() + "\r\n")));
         QVERIFY(saved.contains("Alien 0"));
     }
     QCOMPARE(app.form().isEnding(), ends);
@@ -339,7 +360,8 @@ void TestForm1Commands::endPaths() {
     } else {
         exitBy(app.form(), how);
     }
-    QCOMPARE(app.desktop.log.mid(expectedLog.size()), (QStringList{kAskSave + " -> No", "end"}));
+    QCOMPARE(app.desktop.log.mid(expectedLog.size()),
+             (QStringList{kAskSave + QStringLiteral(" -> No"), QStringLiteral("end")}));
 }
 
 void TestForm1Commands::exitAfterRemoveAsksNothing() {
@@ -349,7 +371,7 @@ void TestForm1Commands::exitAfterRemoveAsksNothing() {
     app.form().grid().setRows(3);
     app.form().mnuRemDVD->trigger();
     app.form().cmdExitBtn_Click();
-    QCOMPARE(app.desktop.log, QStringList{"end"});
+    QCOMPARE(app.desktop.log, QStringList{QStringLiteral("end")});
 }
 
 // Save As ends the program itself when QuitAfterSave is 1; closing does not end it again.
@@ -363,7 +385,8 @@ void TestForm1Commands::closeWithQuitAfterSaveEndsOnce() {
     app.desktop.files << app.path(QStringLiteral("movies.kvr"));
     QVERIFY(app.form().close());
     QCOMPARE(app.desktop.log,
-             (QStringList{kAskSave + " -> Yes", "file Save as -> movies.kvr", "end"}));
+             (QStringList{kAskSave + QStringLiteral(" -> Yes"),
+                          QStringLiteral("file Save as -> movies.kvr"), QStringLiteral("end")}));
 }
 
 // Once the program is ending, closing the window or Exit asks nothing and ends nothing again.
@@ -375,7 +398,7 @@ void TestForm1Commands::closeAfterTheEndAsksNothing() {
     app.table().DataChanged = 1;
     QVERIFY(app.form().close());
     app.form().cmdExitBtn_Click();
-    QCOMPARE(app.desktop.log, QStringList{"end"});
+    QCOMPARE(app.desktop.log, QStringList{QStringLiteral("end")});
 }
 
 void TestForm1Commands::optionsMenuShowsTheDialog() {

@@ -78,17 +78,30 @@ void TstKeyboard::tabLandsOnTheCheckedOption_data() {
     QTest::addColumn<bool>("back");
     QTest::addColumn<QStringList>("walk");  // from the first box
     QTest::newRow("Add Movie, starting options") << true << "optRate0" << "optFormatVHS" << false
-        << QStringList{"Combo1", "Combo2", "optRate0", "optFormatVHS", "txtComment", "cmdAdd",
-                       "cmdCancel", "cmbGenre", "txtName", "Combo1"};
+        << QStringList{QStringLiteral("Combo1"), QStringLiteral("Combo2"),
+                       QStringLiteral("optRate0"), QStringLiteral("optFormatVHS"),
+                       QStringLiteral("txtComment"), QStringLiteral("cmdAdd"),
+                       QStringLiteral("cmdCancel"), QStringLiteral("cmbGenre"),
+                       QStringLiteral("txtName"), QStringLiteral("Combo1")};
     QTest::newRow("Add Movie, others checked") << true << "optRate35" << "optTV" << false
-        << QStringList{"Combo1", "Combo2", "optRate35", "optTV", "txtComment", "cmdAdd",
-                       "cmdCancel", "cmbGenre", "txtName"};
+        << QStringList{QStringLiteral("Combo1"), QStringLiteral("Combo2"),
+                       QStringLiteral("optRate35"), QStringLiteral("optTV"),
+                       QStringLiteral("txtComment"), QStringLiteral("cmdAdd"),
+                       QStringLiteral("cmdCancel"), QStringLiteral("cmbGenre"),
+                       QStringLiteral("txtName")};
     QTest::newRow("Add Movie, backwards") << true << "optRate2" << "optFormatDivX" << true
-        << QStringList{"cmbGenre", "cmdCancel", "cmdAdd", "txtComment", "optFormatDivX",
-                       "optRate2", "Combo2", "Combo1", "txtName"};
+        << QStringList{QStringLiteral("cmbGenre"), QStringLiteral("cmdCancel"),
+                       QStringLiteral("cmdAdd"), QStringLiteral("txtComment"),
+                       QStringLiteral("optFormatDivX"), QStringLiteral("optRate2"),
+                       QStringLiteral("Combo2"), QStringLiteral("Combo1"),
+                       QStringLiteral("txtName")};
     QTest::newRow("Modify Record") << false << "optRate5" << "optFormatLD" << false
-        << QStringList{"txtNimitys", "Combo2", "Combo3", "optRate5", "txtComment", "optFormatLD",
-                       "cmdModify", "cmdDelete", "cmdCancel", "cmbGenre", "scrNo", "Text1"};
+        << QStringList{QStringLiteral("txtNimitys"), QStringLiteral("Combo2"),
+                       QStringLiteral("Combo3"), QStringLiteral("optRate5"),
+                       QStringLiteral("txtComment"), QStringLiteral("optFormatLD"),
+                       QStringLiteral("cmdModify"), QStringLiteral("cmdDelete"),
+                       QStringLiteral("cmdCancel"), QStringLiteral("cmbGenre"),
+                       QStringLiteral("scrNo"), QStringLiteral("Text1")};
 }
 // clang-format on
 
@@ -114,7 +127,8 @@ void TstKeyboard::tabLandsOnTheCheckedOption() {
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     dialog->findChild<QRadioButton*>(rating)->setChecked(true);
     dialog->findChild<QRadioButton*>(format)->setChecked(true);
-    QWidget* first = dialog->findChild<QWidget*>(add ? "txtName" : "Text1");
+    QWidget* first =
+        dialog->findChild<QWidget*>(add ? QStringLiteral("txtName") : QStringLiteral("Text1"));
     QCOMPARE(tabWalk(first, walk.size(), back), walk);
 }
 
@@ -167,9 +181,11 @@ void TstKeyboard::everyButtonOnTheTabChain() {
     Form1& form = app.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    const QStringList buttons{"mnuAddMovie",     "cmdModify",       "cmdExitBtn",
-                              "cmdSortByFormat", "cmdSortByName",   "cmdSortByYear",
-                              "cmdSortByRegion", "cmdSortByRating", "cmdSortByGenre"};
+    const QStringList buttons{QStringLiteral("mnuAddMovie"),     QStringLiteral("cmdModify"),
+                              QStringLiteral("cmdExitBtn"),      QStringLiteral("cmdSortByFormat"),
+                              QStringLiteral("cmdSortByName"),   QStringLiteral("cmdSortByYear"),
+                              QStringLiteral("cmdSortByRegion"), QStringLiteral("cmdSortByRating"),
+                              QStringLiteral("cmdSortByGenre")};
     const QStringList walk = tabWalk(form.MSFlexGrid1, buttons.size() + 1);
     QCOMPARE(walk.mid(0, buttons.size()), buttons);
     QCOMPARE(walk.last(), QStringLiteral("MSFlexGrid1"));

@@ -44,33 +44,41 @@ void TstListing::cells_data() {
     QTest::newRow("plain") << 1979 << 1 << "R2"
                            << "4"
                            << "fine"
-                           << "Sci-Fi" << QStringList{"1979", "R2", "Sci-Fi", "fine"}
+                           << "Sci-Fi"
+                           << QStringList{QStringLiteral("1979"), QStringLiteral("R2"),
+                                          QStringLiteral("Sci-Fi"), QStringLiteral("fine")}
                            << p(Picture::Format1) << p(Picture::Star4) << "fine";
     QTest::newRow("year 1899 is empty")
         << 1899 << 3 << "?"
         << "-"
         << ""
-        << "_" << QStringList{"", "", "", ""} << p(Picture::Format3) << p(Picture::Star0) << "";
-    QTest::newRow("year 1900 shows") << 1900 << 8 << "R1"
-                                     << "4.5"
-                                     << "-"
-                                     << "-" << QStringList{"1900", "R1", "-", ""}
-                                     << p(Picture::Format8) << p(Picture::Star45) << "";
-    QTest::newRow("no year given") << 1000 << 9 << "x"
-                                   << "1.5"
-                                   << "a"
-                                   << "Drama" << QStringList{"", "x", "Drama", "a"}
-                                   << p(Picture::Format7) << p(Picture::Star15) << "a";
+        << "_" << QStringList{QString(), QString(), QString(), QString()} << p(Picture::Format3)
+        << p(Picture::Star0) << "";
+    QTest::newRow("year 1900 shows")
+        << 1900 << 8 << "R1"
+        << "4.5"
+        << "-"
+        << "-"
+        << QStringList{QStringLiteral("1900"), QStringLiteral("R1"), QStringLiteral("-"), QString()}
+        << p(Picture::Format8) << p(Picture::Star45) << "";
+    QTest::newRow("no year given")
+        << 1000 << 9 << "x"
+        << "1.5"
+        << "a"
+        << "Drama"
+        << QStringList{QString(), QStringLiteral("x"), QStringLiteral("Drama"), QStringLiteral("a")}
+        << p(Picture::Format7) << p(Picture::Star15) << "a";
     QTest::newRow("cleared slot") << 0 << 0 << ""
                                   << ""
                                   << ""
-                                  << "" << QStringList{"", "", "", ""} << p(Picture::None)
-                                  << p(Picture::None) << "";
+                                  << "" << QStringList{QString(), QString(), QString(), QString()}
+                                  << p(Picture::None) << p(Picture::None) << "";
     QTest::newRow("rating not one of the ten")
         << 2000 << 2 << "?"
         << "4.0"
         << ""
-        << "_" << QStringList{"2000", "", "", ""} << p(Picture::Format2) << p(Picture::None) << "";
+        << "_" << QStringList{QStringLiteral("2000"), QString(), QString(), QString()}
+        << p(Picture::Format2) << p(Picture::None) << "";
 }
 
 void TstListing::cells() {
@@ -152,7 +160,9 @@ void TstListing::counters() {
     const QStringList shown = {f.txtDVDs->text(),   f.txtLDs->text(),   f.txtVHSs->text(),
                                f.txtVHSCs->text(),  f.txtDIVXs->text(), f.txtVCDs->text(),
                                f.txtOTHERs->text(), f.txtTVs->text(),   f.txtALL->text()};
-    QCOMPARE(shown, (QStringList{"2", "1", "1", "1", "1", "1", "1", "3", "12"}));
+    QCOMPARE(shown, (QStringList{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1"),
+                                 QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                                 QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("12")}));
 }
 
 void TstListing::failureStopsAtMissingRow() {

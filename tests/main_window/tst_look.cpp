@@ -171,18 +171,18 @@ void TstLook::everyControlIsNamed() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QWidget* shown = &form;
-    if (window == "find") {
+    if (window == QLatin1String("find")) {
         form.findAction->trigger();
-    } else if (window == "frmAdd") {
+    } else if (window == QLatin1String("frmAdd")) {
         form.mnuAddMovie->click();
         shown = &form.addForm();
-    } else if (window == "frmModify") {
+    } else if (window == QLatin1String("frmModify")) {
         form.cmdModify->click();
         shown = &form.modifyForm();
-    } else if (window == "frmOptions") {
+    } else if (window == QLatin1String("frmOptions")) {
         form.mnuOptions->trigger();
         shown = &form.options();
-    } else if (window == "frmStatistics") {
+    } else if (window == QLatin1String("frmStatistics")) {
         form.statisticsAction->trigger();
         shown = form.statisticsForm();
     }

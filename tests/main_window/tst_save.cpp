@@ -24,7 +24,8 @@ QByteArray fileBytes(const QString& path) {
 void writeCollection(const QString& path, const QString& name) {
     MovieTable t;
     t.MovieCount = 1;
-    t.setMovie(1, Movie{name, 1999, 1, "R2", "4", "-", "Drama"});
+    t.setMovie(1, Movie{name, 1999, 1, QStringLiteral("R2"), QStringLiteral("4"),
+                        QStringLiteral("-"), QStringLiteral("Drama")});
     t.FormatCount[1] = 1;
     saveDatabaseFile(path, t);
 }
@@ -82,7 +83,7 @@ void TestSave::firstSaveAsksThenWritesTheSameFile() {
     QCOMPARE(app.table().DataChanged, qint16(0));
     QCOMPARE(fileBytes(path), databaseImage(app.table()).bytes);
     QCOMPARE(QDir(app.dir()).entryList({QStringLiteral("*.kvr")}, QDir::Files),
-             QStringList{"movies.kvr"});
+             QStringList{QStringLiteral("movies.kvr")});
 }
 
 void TestSave::savesTheFileOpened() {

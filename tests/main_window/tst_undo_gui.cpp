@@ -118,7 +118,8 @@ void TestUndoGui::everyCommandUndoesAndRedoes() {
     {
         MovieTable file;
         file.MovieCount = 1;
-        file.setMovie(1, Movie{"Opened", 2000, 5, "R2", "2", "-", "Drama"});
+        file.setMovie(1, Movie{QStringLiteral("Opened"), 2000, 5, QStringLiteral("R2"),
+                               QStringLiteral("2"), QStringLiteral("-"), QStringLiteral("Drama")});
         file.FormatCount[5] = 1;
         saveDatabaseFile(app.path(QStringLiteral("other.kvr")), file);
     }
@@ -163,7 +164,8 @@ void TestUndoGui::everyCommandUndoesAndRedoes() {
     QCOMPARE(tableDifference(app.table(), before, MovieTable::kCapacity), QString());
     QCOMPARE(shown(f), shownBefore);
     QVERIFY(!f.undoAction->isEnabled());
-    QCOMPARE(f.redoAction->text(), QString(undoText).replace("&Undo", "&Redo"));
+    QCOMPARE(f.redoAction->text(),
+             QString(undoText).replace(QStringLiteral("&Undo"), QStringLiteral("&Redo")));
 
     f.redoAction->trigger();
     QCOMPARE(tableDifference(app.table(), after, MovieTable::kCapacity), QString());

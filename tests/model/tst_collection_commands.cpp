@@ -97,7 +97,8 @@ void TestCollectionCommands::removeAllKeepsMoviesWithTheCodeTen() {
     for (int i = 1; i <= t->MovieCount; ++i) {
         names.append(t->MovieName[i]);
     }
-    QCOMPARE(names, (QStringList{"m2", "m3", "m5"}));
+    QCOMPARE(names,
+             (QStringList{QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("m5")}));
     QCOMPARE(t->MovieFormat[1], qint16(10));
     QCOMPARE(t->MovieFormat[3], qint16(10));
     QCOMPARE(t->FormatCount[1], qint16(0));

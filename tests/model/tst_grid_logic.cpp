@@ -50,26 +50,70 @@ void TstGridLogic::listingShowsPlaceholdersAsEmptyCells_data() {
     QTest::addColumn<QString>("commentAfter");
 
     const auto p = [](Picture x) { return static_cast<int>(x); };
-    QTest::newRow("every value shown")
-        << Movie{"Alien", 1979, 1, "R2", "4.5", "boxed", "Horror"} << true
-        << QStringList{"1", "", "Alien", "1979", "R2", "Horror", "", "boxed"} << p(Picture::Format1)
-        << p(Picture::Star45) << "boxed";
+    QTest::newRow("every value shown") << Movie{QStringLiteral("Alien"),
+                                                1979,
+                                                1,
+                                                QStringLiteral("R2"),
+                                                QStringLiteral("4.5"),
+                                                QStringLiteral("boxed"),
+                                                QStringLiteral("Horror")}
+                                       << true
+                                       << QStringList{QStringLiteral("1"),
+                                                      QString(),
+                                                      QStringLiteral("Alien"),
+                                                      QStringLiteral("1979"),
+                                                      QStringLiteral("R2"),
+                                                      QStringLiteral("Horror"),
+                                                      QString(),
+                                                      QStringLiteral("boxed")}
+                                       << p(Picture::Format1) << p(Picture::Star45) << "boxed";
     QTest::newRow("placeholders are empty cells; the comment's is cleared in the table")
-        << Movie{"B", 1000, 8, "?", "-", "-", "_"} << true
-        << QStringList{"1", "", "B", "", "", "", "", ""} << p(Picture::Format8) << p(Picture::Star0)
-        << "";
+        << Movie{QStringLiteral("B"),
+                 1000,
+                 8,
+                 QStringLiteral("?"),
+                 QStringLiteral("-"),
+                 QStringLiteral("-"),
+                 QStringLiteral("_")}
+        << true << QStringList{QStringLiteral("1"), QString(), QStringLiteral("B"), QString(),
+                               QString(),           QString(), QString(),           QString()}
+        << p(Picture::Format8) << p(Picture::Star0) << "";
     QTest::newRow("years up to 1899 are not shown, 1900 is")
-        << Movie{"C", 1899, 3, "R1", "1", "", "G"} << true
-        << QStringList{"1", "", "C", "", "R1", "G", "", ""} << p(Picture::Format3)
-        << p(Picture::Star1) << "";
+        << Movie{QStringLiteral("C"), 1899, 3, QStringLiteral("R1"), QStringLiteral("1"), QString(),
+                 QStringLiteral("G")}
+        << true
+        << QStringList{QStringLiteral("1"),  QString(),           QStringLiteral("C"), QString(),
+                       QStringLiteral("R1"), QStringLiteral("G"), QString(),           QString()}
+        << p(Picture::Format3) << p(Picture::Star1) << "";
     QTest::newRow("hidden columns stay empty and the table keeps its comment")
-        << Movie{"D", 1990, 2, "R1", "3", "-", "G"} << false
-        << QStringList{"1", "", "D", "", "", "G", "", ""} << p(Picture::Format2)
-        << p(Picture::Star3) << "-";
+        << Movie{QStringLiteral("D"),
+                 1990,
+                 2,
+                 QStringLiteral("R1"),
+                 QStringLiteral("3"),
+                 QStringLiteral("-"),
+                 QStringLiteral("G")}
+        << false
+        << QStringList{QStringLiteral("1"), QString(),           QStringLiteral("D"), QString(),
+                       QString(),           QStringLiteral("G"), QString(),           QString()}
+        << p(Picture::Format2) << p(Picture::Star3) << "-";
     QTest::newRow("a code and a rating without a picture show none")
-        << Movie{"E", 1900, 0, "R1", "x", "c", "G"} << true
-        << QStringList{"1", "", "E", "1900", "R1", "G", "", "c"} << p(Picture::None)
-        << p(Picture::None) << "c";
+        << Movie{QStringLiteral("E"),
+                 1900,
+                 0,
+                 QStringLiteral("R1"),
+                 QStringLiteral("x"),
+                 QStringLiteral("c"),
+                 QStringLiteral("G")}
+        << true << QStringList{QStringLiteral("1"),
+                               QString(),
+                               QStringLiteral("E"),
+                               QStringLiteral("1900"),
+                               QStringLiteral("R1"),
+                               QStringLiteral("G"),
+                               QString(),
+                               QStringLiteral("c")}
+        << p(Picture::None) << p(Picture::None) << "c";
 }
 
 void TstGridLogic::listingShowsPlaceholdersAsEmptyCells() {

@@ -110,8 +110,15 @@ void TstMovieFilter::narrowingMatchesFreshSearch() {
     fillSample(t);
     MovieFilter typed;
     typed.index(t);
-    const QStringList steps = {"a", "am", "ame", "amel", "ame", "am", "m",   "mi",  "ami",
-                               "",  "r",  "r2",  "R",    "o",   "on", "ton", "tonz"};
+    const QStringList steps = {QStringLiteral("a"),   QStringLiteral("am"),
+                               QStringLiteral("ame"), QStringLiteral("amel"),
+                               QStringLiteral("ame"), QStringLiteral("am"),
+                               QStringLiteral("m"),   QStringLiteral("mi"),
+                               QStringLiteral("ami"), QString(),
+                               QStringLiteral("r"),   QStringLiteral("r2"),
+                               QStringLiteral("R"),   QStringLiteral("o"),
+                               QStringLiteral("on"),  QStringLiteral("ton"),
+                               QStringLiteral("tonz")};
     for (const QString& text : steps) {
         typed.setText(text);
         MovieFilter fresh;

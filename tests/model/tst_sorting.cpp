@@ -108,26 +108,55 @@ void TestSorting::listedOrders_data() {
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("year: newest first, 1000 last, a year's movies by name")
-        << SortKey::Year
-        << QStringList{"Blue=1000", "Cat=1999", "Alien=2005", "Arrow=1999", "Zulu=1900", "Ant=1000"}
-        << QStringList{"Alien", "Arrow", "Cat", "Zulu", "Ant", "Blue"};
+        << SortKey::Year << QStringList{QStringLiteral("Blue=1000"),  QStringLiteral("Cat=1999"),
+                                        QStringLiteral("Alien=2005"), QStringLiteral("Arrow=1999"),
+                                        QStringLiteral("Zulu=1900"),  QStringLiteral("Ant=1000")}
+        << QStringList{QStringLiteral("Alien"), QStringLiteral("Arrow"), QStringLiteral("Cat"),
+                       QStringLiteral("Zulu"),  QStringLiteral("Ant"),   QStringLiteral("Blue")};
     QTest::newRow("rating: 5 first, unrated last, a rating's movies by name")
-        << SortKey::Rating << QStringList{"m=-", "a=1",   "b=1.5", "c=2", "d=2.5", "e=3", "f=3.5",
-                                          "g=4", "h=4.5", "i=5",   "j=-", "k=5",   "A=4"}
-        << QStringList{"i", "k", "h", "A", "g", "f", "e", "d", "c", "b", "a", "j", "m"};
+        << SortKey::Rating
+        << QStringList{QStringLiteral("m=-"),   QStringLiteral("a=1"),   QStringLiteral("b=1.5"),
+                       QStringLiteral("c=2"),   QStringLiteral("d=2.5"), QStringLiteral("e=3"),
+                       QStringLiteral("f=3.5"), QStringLiteral("g=4"),   QStringLiteral("h=4.5"),
+                       QStringLiteral("i=5"),   QStringLiteral("j=-"),   QStringLiteral("k=5"),
+                       QStringLiteral("A=4")}
+        << QStringList{QStringLiteral("i"), QStringLiteral("k"), QStringLiteral("h"),
+                       QStringLiteral("A"), QStringLiteral("g"), QStringLiteral("f"),
+                       QStringLiteral("e"), QStringLiteral("d"), QStringLiteral("c"),
+                       QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("j"),
+                       QStringLiteral("m")};
     QTest::newRow("region: ? after digits, before capitals")
-        << SortKey::Region << QStringList{"a=US", "b=?", "c=1", "d=AU", "e=R2", "f=?", "g=r1"}
-        << QStringList{"c", "b", "f", "d", "e", "a", "g"};
+        << SortKey::Region
+        << QStringList{QStringLiteral("a=US"), QStringLiteral("b=?"),  QStringLiteral("c=1"),
+                       QStringLiteral("d=AU"), QStringLiteral("e=R2"), QStringLiteral("f=?"),
+                       QStringLiteral("g=r1")}
+        << QStringList{QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("f"),
+                       QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("a"),
+                       QStringLiteral("g")};
     QTest::newRow("genre: - before capitals, _ after capitals, before small letters")
-        << SortKey::Genre
-        << QStringList{"a=action", "b=_", "c=Drama", "d=-", "e=Action", "f=Western"}
-        << QStringList{"d", "e", "c", "f", "b", "a"};
+        << SortKey::Genre << QStringList{QStringLiteral("a=action"), QStringLiteral("b=_"),
+                                         QStringLiteral("c=Drama"),  QStringLiteral("d=-"),
+                                         QStringLiteral("e=Action"), QStringLiteral("f=Western")}
+        << QStringList{QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"),
+                       QStringLiteral("f"), QStringLiteral("b"), QStringLiteral("a")};
     QTest::newRow("name: capital Z before small a, a prefix first")
-        << SortKey::Name << QStringList{"apple=", "Zebra=", "Apple pie=", "Apple=", "=", "Äpple="}
-        << QStringList{"", "Apple", "Apple pie", "Zebra", "apple", "Äpple"};
+        << SortKey::Name << QStringList{QStringLiteral("apple="),     QStringLiteral("Zebra="),
+                                        QStringLiteral("Apple pie="), QStringLiteral("Apple="),
+                                        QStringLiteral("="),          QStringLiteral("Äpple=")}
+        << QStringList{QString(),
+                       QStringLiteral("Apple"),
+                       QStringLiteral("Apple pie"),
+                       QStringLiteral("Zebra"),
+                       QStringLiteral("apple"),
+                       QStringLiteral("Äpple")};
     QTest::newRow("format: by code, a format's movies by name")
-        << SortKey::Format << QStringList{"T=8", "b=1", "V=3", "a=1", "D=1", "O=7", "L=2"}
-        << QStringList{"D", "a", "b", "L", "V", "O", "T"};
+        << SortKey::Format
+        << QStringList{QStringLiteral("T=8"), QStringLiteral("b=1"), QStringLiteral("V=3"),
+                       QStringLiteral("a=1"), QStringLiteral("D=1"), QStringLiteral("O=7"),
+                       QStringLiteral("L=2")}
+        << QStringList{QStringLiteral("D"), QStringLiteral("a"), QStringLiteral("b"),
+                       QStringLiteral("L"), QStringLiteral("V"), QStringLiteral("O"),
+                       QStringLiteral("T")};
 }
 
 void TestSorting::listedOrders() {

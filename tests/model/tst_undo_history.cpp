@@ -273,7 +273,8 @@ void TestUndoHistory::namesAndBounds() {
 
     // A new step drops the ones undone.
     h.record(t, QStringLiteral("Add Movie"), [&] {
-        tables::append(t, Movie{"x", 1990, 1, "", "", "", ""});
+        tables::append(
+            t, Movie{QStringLiteral("x"), 1990, 1, QString(), QString(), QString(), QString()});
     });
     QCOMPARE(h.size(), 1);
     QVERIFY(!h.canRedo());
@@ -287,8 +288,10 @@ void TestUndoHistory::namesAndBounds() {
 // commands that leave the flag (a sort) keep it after the save.
 void TestUndoHistory::dataChangedFollowsTheSavedPoint() {
     MovieTable t;
-    tables::append(t, Movie{"b", 1999, 1, "", "", "", ""});
-    tables::append(t, Movie{"a", 2001, 3, "", "", "", ""});
+    tables::append(t,
+                   Movie{QStringLiteral("b"), 1999, 1, QString(), QString(), QString(), QString()});
+    tables::append(t,
+                   Movie{QStringLiteral("a"), 2001, 3, QString(), QString(), QString(), QString()});
     UndoHistory h;
     auto sort = [&](SortKey key) {
         h.recordReorder(t, QStringLiteral("Sort"), [&] { return sortMovies(t, key); });
@@ -296,7 +299,8 @@ void TestUndoHistory::dataChangedFollowsTheSavedPoint() {
     sort(SortKey::Name);
     QCOMPARE(t.DataChanged, qint16(0));
     h.record(t, QStringLiteral("Add Movie"), [&] {
-        tables::append(t, Movie{"c", 2000, 2, "", "", "", ""});
+        tables::append(
+            t, Movie{QStringLiteral("c"), 2000, 2, QString(), QString(), QString(), QString()});
         t.DataChanged = 1;
     });
     t.DataChanged = h.undo(t);
@@ -345,7 +349,8 @@ void TestUndoHistory::removalComesBackInItsSlots() {
     MovieTable t;
     for (int i = 0; i < formats.size(); ++i) {
         tables::append(t, Movie{QStringLiteral("m%1").arg(i), 1990, static_cast<qint16>(formats[i]),
-                                "R2", "3", QStringLiteral("c%1").arg(i), "Drama"});
+                                QStringLiteral("R2"), QStringLiteral("3"),
+                                QStringLiteral("c%1").arg(i), QStringLiteral("Drama")});
     }
     t.MovieName[formats.size() + 1] = QStringLiteral("leftover");
     const MovieTable start = t;

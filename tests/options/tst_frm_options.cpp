@@ -124,10 +124,15 @@ void TstFrmOptions::windowAndControls() {
         o.htmlFormat->text(),  o.htmlYear->text(),  o.htmlRegion->text(), o.htmlRating->text(),
         o.htmlComment->text(), o.Label1->text(),    o.Label2->text(),     o.Label3->text(),
         o.Label4->text(),      o.Command1->text(),  o.cmdCancel->text()};
-    QCOMPARE(captions,
-             (QStringList{"Rows :", "Format", "Year", "Region", "Genre", "Rating", "Comment",
-                          "HTML :", "Format", "Year", "Region", "Rating", "Comment",
-                          "Background color :", "R", "G", "B", "Save Options", "Cancel"}));
+    QCOMPARE(
+        captions,
+        (QStringList{QStringLiteral("Rows :"), QStringLiteral("Format"), QStringLiteral("Year"),
+                     QStringLiteral("Region"), QStringLiteral("Genre"), QStringLiteral("Rating"),
+                     QStringLiteral("Comment"), QStringLiteral("HTML :"), QStringLiteral("Format"),
+                     QStringLiteral("Year"), QStringLiteral("Region"), QStringLiteral("Rating"),
+                     QStringLiteral("Comment"), QStringLiteral("Background color :"),
+                     QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("B"),
+                     QStringLiteral("Save Options"), QStringLiteral("Cancel")}));
     for (QCheckBox* b :
          {o.chkFormat, o.chkYear, o.chkRegion, o.chkGenre, o.chkRating, o.chkComment}) {
         QCOMPARE(b->parentWidget(), o.Frame1);
@@ -166,10 +171,15 @@ void TstFrmOptions::keyboardOrder() {
         order.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(order,
-             (QStringList{"chkFormat", "chkYear", "chkRegion", "chkGenre", "chkRating", "Command1",
-                          "htmlYear", "htmlRegion", "htmlRating", "htmlComment", "htmlFormat",
-                          "chkComment", "cmdCancel", "scrR", "scrG", "scrB", "chkFormat"}));
+    QCOMPARE(
+        order,
+        (QStringList{
+            QStringLiteral("chkFormat"), QStringLiteral("chkYear"), QStringLiteral("chkRegion"),
+            QStringLiteral("chkGenre"), QStringLiteral("chkRating"), QStringLiteral("Command1"),
+            QStringLiteral("htmlYear"), QStringLiteral("htmlRegion"), QStringLiteral("htmlRating"),
+            QStringLiteral("htmlComment"), QStringLiteral("htmlFormat"),
+            QStringLiteral("chkComment"), QStringLiteral("cmdCancel"), QStringLiteral("scrR"),
+            QStringLiteral("scrG"), QStringLiteral("scrB"), QStringLiteral("chkFormat")}));
     // A bar with the focus moves with the arrow keys, and the preview follows.
     o.scrG->setFocus();
     QTest::keyClick(o.scrG, Qt::Key_Right);

@@ -45,14 +45,24 @@ private Q_SLOTS:
 void TstFileMemory::recentList_data() {
     QTest::addColumn<QStringList>("added");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("newest first") << QStringList{"a", "b", "c"} << QStringList{"c", "b", "a"};
+    QTest::newRow("newest first") << QStringList{QStringLiteral("a"), QStringLiteral("b"),
+                                                 QStringLiteral("c")}
+                                  << QStringList{QStringLiteral("c"), QStringLiteral("b"),
+                                                 QStringLiteral("a")};
     QTest::newRow("a file again goes to the top once")
-        << QStringList{"a", "b", "c", "a"} << QStringList{"a", "c", "b"};
+        << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                       QStringLiteral("a")}
+        << QStringList{QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("b")};
     QTest::newRow("the oldest falls off after eight")
-        << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}
-        << QStringList{"9", "8", "7", "6", "5", "4", "3", "2"};
+        << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                       QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                       QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")}
+        << QStringList{QStringLiteral("9"), QStringLiteral("8"), QStringLiteral("7"),
+                       QStringLiteral("6"), QStringLiteral("5"), QStringLiteral("4"),
+                       QStringLiteral("3"), QStringLiteral("2")};
     QTest::newRow("one file named two ways")
-        << QStringList{"a", "sub/../a", "./a"} << QStringList{"a"};
+        << QStringList{QStringLiteral("a"), QStringLiteral("sub/../a"), QStringLiteral("./a")}
+        << QStringList{QStringLiteral("a")};
 }
 
 void TstFileMemory::recentList() {
@@ -68,19 +78,23 @@ void TstFileMemory::recentList() {
 
 void TstFileMemory::removingForgetsOnlyThatFile() {
     FileMemory memory;
-    for (const QString& path : paths(QStringLiteral("/m"), {"a", "b", "c"})) {
+    for (const QString& path :
+         paths(QStringLiteral("/m"),
+               {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})) {
         memory.addRecent(path);
     }
     memory.removeRecent(QStringLiteral("/m/b"));
     memory.removeRecent(QStringLiteral("/m/never"));
-    QCOMPARE(memory.recentFiles(), paths(QStringLiteral("/m"), {"c", "a"}));
+    QCOMPARE(memory.recentFiles(),
+             paths(QStringLiteral("/m"), {QStringLiteral("c"), QStringLiteral("a")}));
 }
 
 void TstFileMemory::keptAcrossRuns() {
     QTemporaryDir dir;
     // The folder of the file is made when it is first written.
     const QString ini = dir.filePath(QStringLiteral("config/reelkeep/reelkeep.ini"));
-    const QStringList names = {"a, b.kvr", "ä ö.kvr", "x=y;z.kvr", "\"q\".kvr"};
+    const QStringList names = {QStringLiteral("a, b.kvr"), QStringLiteral("ä ö.kvr"),
+                               QStringLiteral("x=y;z.kvr"), QStringLiteral("\"q\".kvr")};
     {
         FileMemory memory(ini);
         for (const QString& path : paths(dir.path(), names)) {
@@ -104,7 +118,9 @@ void TstFileMemory::damagedFileIsPassedOver_data() {
         << QByteArray(
                "[Files]\nRecent=/a, rel, /a, /b, /c, /d, /e, /f, /g, /h, /i\n"
                "LastFolder=not/absolute\n")
-        << QStringList{"/a", "/b", "/c", "/d", "/e", "/f", "/g", "/h"};
+        << QStringList{QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c"),
+                       QStringLiteral("/d"), QStringLiteral("/e"), QStringLiteral("/f"),
+                       QStringLiteral("/g"), QStringLiteral("/h")};
     QTest::newRow("a number for a list") << QByteArray("[Files]\nRecent=17\n") << QStringList{};
 }
 

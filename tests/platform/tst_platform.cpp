@@ -81,15 +81,22 @@ void TstPlatform::printZones_data() {
     QTest::addColumn<QStringList>("items");  // "#n" an integer item, "|" a zone move
     QTest::addColumn<QByteArray>("line");
     QTest::newRow("integer then comma")
-        << QStringList{"#1", "|", ","} << QByteArray(" 1            ,\r\n");
-    QTest::newRow("negative") << QStringList{"#-5", "|", "x"} << QByteArray("-5            x\r\n");
+        << QStringList{QStringLiteral("#1"), QStringLiteral("|"), QStringLiteral(",")}
+        << QByteArray(" 1            ,\r\n");
+    QTest::newRow("negative") << QStringList{QStringLiteral("#-5"), QStringLiteral("|"),
+                                             QStringLiteral("x")}
+                              << QByteArray("-5            x\r\n");
     QTest::newRow("item ends at the zone's last column")
-        << QStringList{"abcdefghijklmn", "|", "x"} << QByteArray("abcdefghijklmnx\r\n");
-    QTest::newRow("item runs on") << QStringList{"abcdefghijklmnop", "|", "x"}
+        << QStringList{QStringLiteral("abcdefghijklmn"), QStringLiteral("|"), QStringLiteral("x")}
+        << QByteArray("abcdefghijklmnx\r\n");
+    QTest::newRow("item runs on") << QStringList{QStringLiteral("abcdefghijklmnop"),
+                                                 QStringLiteral("|"), QStringLiteral("x")}
                                   << QByteArray("abcdefghijklmnop            x\r\n");
     QTest::newRow("empty text keeps its zone")
-        << QStringList{"", "|", "x"} << QByteArray("              x\r\n");
-    QTest::newRow("no zone move") << QStringList{"ab", "#7"} << QByteArray("ab 7 \r\n");
+        << QStringList{QString(), QStringLiteral("|"), QStringLiteral("x")}
+        << QByteArray("              x\r\n");
+    QTest::newRow("no zone move") << QStringList{QStringLiteral("ab"), QStringLiteral("#7")}
+                                  << QByteArray("ab 7 \r\n");
 }
 
 void TstPlatform::printZones() {

@@ -194,8 +194,9 @@ void TstCollectionStats::handEditedValues_data() {
         << QList<Movie>{movie(1990, 0), movie(1990, 9), movie(1990, 10), movie(1990, -3), movie(1990, 8)}
         << "media" << "DVD=0, LD=0, VHS=0, VHS-Copy=0, DivX=0, VCD=0, Other=0, TV=1, Unknown=4";
     QTest::newRow("a rating not in the list counts as none")
-        << QList<Movie>{movie(1990, 1, "x"), movie(1990, 1, ""), movie(1990, 1, "-"),
-                        movie(1990, 1, "4.5"), movie(1990, 1, " 4.5")}
+        << QList<Movie>{movie(1990, 1, QStringLiteral("x")), movie(1990, 1, QString()),
+                        movie(1990, 1, QStringLiteral("-")), movie(1990, 1, QStringLiteral("4.5")),
+                        movie(1990, 1, QStringLiteral(" 4.5"))}
         << "ratings" << "1=0, 1.5=0, 2=0, 2.5=0, 3=0, 3.5=0, 4=0, 4.5=1, 5=0, No rating=4";
     QTest::newRow("empty decades between are shown, no year last")
         << QList<Movie>{movie(1999), movie(1000), movie(1960), movie(1969), movie(1990)}
@@ -208,16 +209,21 @@ void TstCollectionStats::handEditedValues_data() {
         << "decades" << "-32770s=1, 1950s=2, 32760s=1";
     QTest::newRow("thirty decades are still shown whole")
         << QList<Movie>{movie(1700), movie(1999)}
-        << "decades" << "1700s=1, " + [] {
+        << "decades" << QStringLiteral("1700s=1, ") + [] {
                QStringList middle;
-               for (int d = 1710; d < 1990; d += 10) middle.append(QString::number(d) + "s=0");
-               return middle.join(", ");
-           }() + ", 1990s=1";
+               for (int d = 1710; d < 1990; d += 10) {
+                   middle.append(QString::number(d) + QStringLiteral("s=0"));
+               }
+               return middle.join(QStringLiteral(", "));
+           }() + QStringLiteral(", 1990s=1");
     QTest::newRow("only no year")
         << QList<Movie>{movie(1000), movie(1000)} << "decades" << "No year=2";
     QTest::newRow("no genre and empty genres are not counted; case tells genres apart")
-        << QList<Movie>{movie(1990, 1, "-", "_"), movie(1990, 1, "-", ""), movie(1990, 1, "-", "Drama"),
-                        movie(1990, 1, "-", "drama"), movie(1990, 1, "-", "Drama")}
+        << QList<Movie>{movie(1990, 1, QStringLiteral("-"), QStringLiteral("_")),
+                        movie(1990, 1, QStringLiteral("-"), QString()),
+                        movie(1990, 1, QStringLiteral("-"), QStringLiteral("Drama")),
+                        movie(1990, 1, QStringLiteral("-"), QStringLiteral("drama")),
+                        movie(1990, 1, QStringLiteral("-"), QStringLiteral("Drama"))}
         << "genres" << "Drama=2, drama=1";
 }
 // clang-format on

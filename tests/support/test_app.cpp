@@ -9,8 +9,8 @@
 
 TestApp::TestApp(const char* options, bool load) : TestApp(ownDesktop_, options, load) {}
 
-TestApp::TestApp(ScriptedDesktop& desktop, const char* options, bool load)
-    : desktop(desktop), previousDir_(QDir::currentPath()) {
+TestApp::TestApp(ScriptedDesktop& scripted, const char* options, bool load)
+    : desktop(scripted), previousDir_(QDir::currentPath()) {
     QDir::setCurrent(dir_.path());
     if (options != nullptr) {
         QFile file(dir_.filePath(QStringLiteral("Options.INI")));
@@ -18,7 +18,7 @@ TestApp::TestApp(ScriptedDesktop& desktop, const char* options, bool load)
             file.write(options);
         }
     }
-    form_ = std::make_unique<Form1>(desktop);
+    form_ = std::make_unique<Form1>(scripted);
     if (load) {
         form_->Form_Load();
     }

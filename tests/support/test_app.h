@@ -20,7 +20,7 @@ public:
     explicit TestApp(const char* options = kAllColumns, bool load = true);
     // The same on a desktop of the test's own (one that records more, say); it must
     // outlive the TestApp.
-    TestApp(ScriptedDesktop& desktop, const char* options = kAllColumns, bool load = true);
+    TestApp(ScriptedDesktop& scripted, const char* options = kAllColumns, bool load = true);
     ~TestApp();
     TestApp(const TestApp&) = delete;
     TestApp& operator=(const TestApp&) = delete;

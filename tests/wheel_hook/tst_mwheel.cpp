@@ -180,12 +180,12 @@ private Q_SLOTS:
     }
     void wheelIsTakenFromTheGrid() {
         QFETCH(QString, part);
-        QWidget* target = part == "viewport"  ? view_->viewport()
-                          : part == "grid"    ? static_cast<QWidget*>(view_)
-                          : part == "vbar"    ? view_->verticalScrollBar()
-                          : part == "hbar"    ? view_->horizontalScrollBar()
-                          : part == "hheader" ? view_->horizontalHeader()->viewport()
-                                              : view_->verticalHeader()->viewport();
+        QWidget* target = part == QLatin1String("viewport")  ? view_->viewport()
+                          : part == QLatin1String("grid")    ? static_cast<QWidget*>(view_)
+                          : part == QLatin1String("vbar")    ? view_->verticalScrollBar()
+                          : part == QLatin1String("hbar")    ? view_->horizontalScrollBar()
+                          : part == QLatin1String("hheader") ? view_->horizontalHeader()->viewport()
+                                                             : view_->verticalHeader()->viewport();
         wheel_->sethWndCapture(view_);
         wheel_->EnableWheel();
         QVERIFY(wheel_->isHookActive());
