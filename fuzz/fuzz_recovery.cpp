@@ -2,8 +2,8 @@
 // left behind.
 //
 // Checks, beyond "no crash": a copy that is read holds at most 10000 movies and a valid
-// time; it restores into a table that counts exactly its movies; and what it writes reads
-// back as the same copy and writes the same bytes again.
+// time; it restores into a table that counts exactly its movies and leaves the unsaved mark
+// alone; and what it writes reads back as the same copy and writes the same bytes again.
 #include "database/recovery_copy.h"
 #include "model/movie_table.h"
 
@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const qint16 n : table.FormatCount) {
         counted += n;
     }
-    if (table.MovieCount != static_cast<int>(copy->movies.size()) || table.DataChanged != 1 ||
+    // The unsaved mark is the collection's to set: restoring leaves it alone.
+    if (table.MovieCount != static_cast<int>(copy->movies.size()) || table.DataChanged != 0 ||
         counted > table.MovieCount) {
         std::abort();
     }

@@ -143,5 +143,5 @@ void TstMovieFilter::indexFollowsTheTable() {
     QCOMPARE(f.movieCount(), 5);
 }
 
-QTEST_MAIN(TstMovieFilter)
+QTEST_GUILESS_MAIN(TstMovieFilter)
 #include "tst_movie_filter.moc"
