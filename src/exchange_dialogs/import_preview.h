@@ -21,12 +21,12 @@ public:
 
     ImportPreviewModel& model() { return *model_; }
 
-    QLabel* lblSummary;
-    QTableView* grdMovies;
-    QLabel* lblProblems;
-    QPlainTextEdit* txtProblems;
-    QPushButton* cmdImport;
-    QPushButton* cmdCancel;
+    QLabel* summaryLabel;
+    QTableView* moviesView;
+    QLabel* problemsLabel;
+    QPlainTextEdit* problemsEdit;
+    QPushButton* importButton;
+    QPushButton* cancelButton;
 
 private:
     ImportPreviewModel* model_;

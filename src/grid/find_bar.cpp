@@ -30,8 +30,8 @@ void FindBar::makeRoom(QMainWindow& window) {
 FindBar::FindBar(MSFlexGrid& grid, const MovieTable& table, QMainWindow& window)
     : QWidget(window.centralWidget()), grid_(grid), table_(table) {
     setObjectName(QStringLiteral("findBar"));
-    lblFind = new QLabel(kCaption, this);
-    lblFind->setObjectName(QStringLiteral("lblFind"));
+    findLabel = new QLabel(kCaption, this);
+    findLabel->setObjectName(QStringLiteral("findLabel"));
     findEdit = new QLineEdit(this);
     findEdit->setObjectName(QStringLiteral("findEdit"));
     findEdit->setClearButtonEnabled(true);
@@ -40,27 +40,27 @@ FindBar::FindBar(MSFlexGrid& grid, const MovieTable& table, QMainWindow& window)
     for (QToolButton* clear : findEdit->findChildren<QToolButton*>()) {
         clear->setAccessibleName(kClearText);
     }
-    lblFind->setBuddy(findEdit);
-    lblFindCount = new QLabel(this);
-    lblFindCount->setObjectName(QStringLiteral("lblFindCount"));
-    cmdFindClose = new QToolButton(this);
-    cmdFindClose->setObjectName(QStringLiteral("cmdFindClose"));
-    cmdFindClose->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    cmdFindClose->setAutoRaise(true);
-    cmdFindClose->setToolTip(kCloseText);
-    cmdFindClose->setAccessibleName(kCloseText);
+    findLabel->setBuddy(findEdit);
+    findCountLabel = new QLabel(this);
+    findCountLabel->setObjectName(QStringLiteral("findCountLabel"));
+    closeFindButton = new QToolButton(this);
+    closeFindButton->setObjectName(QStringLiteral("closeFindButton"));
+    closeFindButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    closeFindButton->setAutoRaise(true);
+    closeFindButton->setToolTip(kCloseText);
+    closeFindButton->setAccessibleName(kCloseText);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
-    row->addWidget(lblFind);
+    row->addWidget(findLabel);
     row->addWidget(findEdit, 1);
-    row->addWidget(lblFindCount);
-    row->addWidget(cmdFindClose);
+    row->addWidget(findCountLabel);
+    row->addWidget(closeFindButton);
 
     findEdit->installEventFilter(this);
     connect(findEdit, &QLineEdit::textChanged, this, &FindBar::find);
     connect(findEdit, &QLineEdit::textChanged, this, &FindBar::textChanged);
-    connect(cmdFindClose, &QToolButton::clicked, this, &FindBar::closeBar);
+    connect(closeFindButton, &QToolButton::clicked, this, &FindBar::closeBar);
     hide();
     window.centralWidget()->layout()->addWidget(this);
 }
@@ -100,7 +100,7 @@ QString FindBar::countText(int shown, int total) {
 }
 
 void FindBar::setCount(int shown, int total) {
-    lblFindCount->setText(countText(shown, total));
+    findCountLabel->setText(countText(shown, total));
 }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* event) {

@@ -37,10 +37,10 @@ public:
     // narrows the grid.
     std::vector<int> shownMovies() const;
 
-    QLabel* lblFind;
+    QLabel* findLabel;
     QLineEdit* findEdit;
-    QLabel* lblFindCount;
-    QToolButton* cmdFindClose;
+    QLabel* findCountLabel;
+    QToolButton* closeFindButton;
 
     // Shows the bar, the window grown by it so the right-hand column keeps its room, with
     // its text ready for typing.

@@ -31,9 +31,9 @@ frmStatistics::frmStatistics(MainWindowHost& host, QWidget* parent)
     connect(&host_.collection(), &Collection::reset, this, &frmStatistics::refresh);
 
     auto* column = new QVBoxLayout(this);
-    lblTotal = new QLabel(this);
-    lblTotal->setObjectName(QStringLiteral("lblTotal"));
-    column->addWidget(lblTotal);
+    totalLabel = new QLabel(this);
+    totalLabel->setObjectName(QStringLiteral("totalLabel"));
+    column->addWidget(totalLabel);
     auto* charts = new QGridLayout;
     column->addLayout(charts, 1);
 
@@ -41,23 +41,24 @@ frmStatistics::frmStatistics(MainWindowHost& host, QWidget* parent)
         BarChart*& chart;
         const QString& title;
         const char* name;
+        const char* button;
         const char* file;
     };
     const Chart kCharts[] = {
-        {chtMedium, kMediumTitle, "chtMedium", "medium.png"},
-        {chtRating, kRatingTitle, "chtRating", "rating.png"},
-        {chtDecade, kDecadeTitle, "chtDecade", "decade.png"},
-        {chtGenre, kGenreTitle, "chtGenre", "genres.png"},
+        {mediumChart, kMediumTitle, "mediumChart", "saveMediumButton", "medium.png"},
+        {ratingChart, kRatingTitle, "ratingChart", "saveRatingButton", "rating.png"},
+        {decadeChart, kDecadeTitle, "decadeChart", "saveDecadeButton", "decade.png"},
+        {genreChart, kGenreTitle, "genreChart", "saveGenreButton", "genres.png"},
     };
     for (std::size_t i = 0; i < std::size(kCharts); ++i) {
         const Chart& c = kCharts[i];
         c.chart = new BarChart(c.title, this);
         c.chart->setObjectName(QLatin1String(c.name));
         auto* save = new QPushButton(kSaveCaption, this);
-        save->setObjectName(QStringLiteral("cmdSave") + QLatin1String(c.name + 3));
+        save->setObjectName(QLatin1String(c.button));
         save->setAccessibleName(QStringLiteral("Save %1 as PNG").arg(c.title));
         save->setAutoDefault(false);
-        cmdSave[i] = save;
+        saveButtons[i] = save;
         const QString file = QLatin1String(c.file);
         BarChart* chart = c.chart;
         connect(save, &QPushButton::clicked, this,
@@ -83,11 +84,11 @@ void frmStatistics::refresh() {
         return;
     }
     stats_ = collectionStats(host_.collection().table());
-    lblTotal->setText(totalText(stats_.movies));
-    chtMedium->setBars(stats_.media);
-    chtRating->setBars(stats_.ratings);
-    chtDecade->setBars(stats_.decades);
-    chtGenre->setBars(stats_.genres);
+    totalLabel->setText(totalText(stats_.movies));
+    mediumChart->setBars(stats_.media);
+    ratingChart->setBars(stats_.ratings);
+    decadeChart->setBars(stats_.decades);
+    genreChart->setBars(stats_.genres);
 }
 
 void frmStatistics::saveChart(BarChart& chart, const QString& startName) {

@@ -43,12 +43,12 @@ public:
 
     const CollectionStats& stats() const { return stats_; }
 
-    QLabel* lblTotal;
-    BarChart* chtMedium;
-    BarChart* chtRating;
-    BarChart* chtDecade;
-    BarChart* chtGenre;
-    std::array<QPushButton*, 4> cmdSave{};
+    QLabel* totalLabel;
+    BarChart* mediumChart;
+    BarChart* ratingChart;
+    BarChart* decadeChart;
+    BarChart* genreChart;
+    std::array<QPushButton*, 4> saveButtons{};
 
 protected:
     void showEvent(QShowEvent* event) override;

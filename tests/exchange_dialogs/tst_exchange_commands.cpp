@@ -326,15 +326,15 @@ private Q_SLOTS:
         QVERIFY(!app.desktop.fileRequests.last().save);
         QVERIFY(preview->isVisible());
         QCOMPARE(preview->windowModality(), Qt::WindowModal);
-        QCOMPARE(preview->lblSummary->text(),
+        QCOMPARE(preview->summaryLabel->text(),
                  QStringLiteral("3 movies will be added after the 1 in the collection."));
         QCOMPARE(preview->model().rowCount(), 3);
         QCOMPARE(preview->model().index(0, 0).data().toString(), QStringLiteral("2"));
         QCOMPARE(preview->model().index(2, 2).data().toString(), QStringLiteral("Cube"));
-        QCOMPARE(preview->txtProblems->toPlainText(),
+        QCOMPARE(preview->problemsEdit->toPlainText(),
                  QStringLiteral("line 3: year 'abc' is not a number; the movie gets no year\n"
                                 "line 4: medium 'Blu-ray' is not known; the movie gets VHS"));
-        QCOMPARE(preview->lblProblems->text(), QStringLiteral("Problems (2):"));
+        QCOMPARE(preview->problemsLabel->text(), QStringLiteral("Problems (2):"));
         if (qEnvironmentVariableIsSet("REELKEEP_SHOTS")) {
             QVERIFY(preview->grab().save(QDir(qEnvironmentVariable("REELKEEP_SHOTS"))
                                              .filePath(QStringLiteral("import-preview.png"))));
@@ -342,7 +342,7 @@ private Q_SLOTS:
         QCOMPARE(app.table().MovieCount, qint16(1));
         QCOMPARE(app.table().DataChanged, qint16(0));
 
-        QTest::mouseClick(preview->cmdImport, Qt::LeftButton);
+        QTest::mouseClick(preview->importButton, Qt::LeftButton);
 
         QCOMPARE(app.table().MovieCount, qint16(4));
         QCOMPARE(app.table().MovieName[4], QStringLiteral("Cube"));
@@ -365,7 +365,7 @@ private Q_SLOTS:
         writeFile(path, "Name\r\nAlien\r\n");
         ImportPreview* preview = importCsv(app, path);
         QVERIFY(preview != nullptr);
-        QTest::mouseClick(preview->cmdCancel, Qt::LeftButton);
+        QTest::mouseClick(preview->cancelButton, Qt::LeftButton);
         QTRY_VERIFY(app.form().findChild<ImportPreview*>() == nullptr);
         QCOMPARE(app.table().MovieCount, qint16(0));
         QCOMPARE(app.table().DataChanged, qint16(0));
@@ -383,11 +383,11 @@ private Q_SLOTS:
         writeFile(path, "Name\r\na\r\nb\r\nc\r\nd\r\ne\r\n");
         ImportPreview* preview = importCsv(app, path);
         QVERIFY(preview != nullptr);
-        QCOMPARE(preview->lblSummary->text(),
+        QCOMPARE(preview->summaryLabel->text(),
                  QStringLiteral("2 movies will be added after the 9998 in the collection. 3 do "
                                 "not fit: a collection holds 10000 movies at most."));
         QCOMPARE(preview->model().rowCount(), 2);
-        QTest::mouseClick(preview->cmdImport, Qt::LeftButton);
+        QTest::mouseClick(preview->importButton, Qt::LeftButton);
         QCOMPARE(app.table().MovieCount, qint16(MovieTable::kCapacity));
         QCOMPARE(app.table().MovieName[MovieTable::kCapacity], QStringLiteral("b"));
     }
@@ -399,10 +399,10 @@ private Q_SLOTS:
         writeFile(path, "Year,Format\r\n1979,DVD\r\n");
         ImportPreview* preview = importCsv(app, path);
         QVERIFY(preview != nullptr);
-        QVERIFY(!preview->cmdImport->isEnabled());
-        QCOMPARE(preview->lblSummary->text(),
+        QVERIFY(!preview->importButton->isEnabled());
+        QCOMPARE(preview->summaryLabel->text(),
                  QStringLiteral("Nothing can be imported from this file."));
-        QCOMPARE(preview->txtProblems->toPlainText(),
+        QCOMPARE(preview->problemsEdit->toPlainText(),
                  QStringLiteral("line 1: no column is called Name or Title; nothing is imported"));
         preview->close();
     }

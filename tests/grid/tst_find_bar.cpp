@@ -70,7 +70,7 @@ void TstFindBar::hiddenUntilFind() {
     a.find(QString());
     QVERIFY(f.findBar->isVisible());
     QVERIFY(f.findBar->findEdit->hasFocus());
-    QCOMPARE(f.findBar->lblFindCount->text(), QStringLiteral("9 of 9 movies"));
+    QCOMPARE(f.findBar->findCountLabel->text(), QStringLiteral("9 of 9 movies"));
     // The window grew by the bar: the designed client area keeps its height.
     QCOMPARE(f.ScaleHeight(), clientHeight);
     QVERIFY(f.findBar->mapTo(&f, QPoint(0, 0)).y() >=
@@ -82,14 +82,14 @@ void TstFindBar::typingNarrows() {
     a.find(QStringLiteral("TIG"));
     QCOMPARE(a.numbers(),
              (QStringList{QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("8")}));
-    QCOMPARE(a.form().findBar->lblFindCount->text(), QStringLiteral("3 of 9 movies"));
+    QCOMPARE(a.form().findBar->findCountLabel->text(), QStringLiteral("3 of 9 movies"));
     QCOMPARE(a.form().shownMovies(), (std::vector<int>{3, 5, 8}));
     QTest::keyClicks(a.form().findBar->findEdit, QStringLiteral("ers"));
     QCOMPARE(a.numbers(), QStringList{QStringLiteral("8")});
-    QCOMPARE(a.form().findBar->lblFindCount->text(), QStringLiteral("1 of 9 movies"));
+    QCOMPARE(a.form().findBar->findCountLabel->text(), QStringLiteral("1 of 9 movies"));
     QTest::keyClicks(a.form().findBar->findEdit, QStringLiteral("z"));
     QCOMPARE(a.numbers(), QStringList());
-    QCOMPARE(a.form().findBar->lblFindCount->text(), QStringLiteral("0 of 9 movies"));
+    QCOMPARE(a.form().findBar->findCountLabel->text(), QStringLiteral("0 of 9 movies"));
     // The grid keeps every row: the other cells are all there.
     QCOMPARE(a.form().grid().TextMatrix(4, 2), QStringLiteral("Duel"));
 }
@@ -130,7 +130,7 @@ void TstFindBar::actionsReachTheMovie() {
         QCOMPARE(a.table().MovieName[5], QStringLiteral("Eraserhead"));
         // Still narrowed, with the numbers the movies have now.
         QCOMPARE(a.numbers(), (QStringList{QStringLiteral("3"), QStringLiteral("7")}));
-        QCOMPARE(a.form().findBar->lblFindCount->text(), QStringLiteral("2 of 8 movies"));
+        QCOMPARE(a.form().findBar->findCountLabel->text(), QStringLiteral("2 of 8 movies"));
     } else {
         QVERIFY(a.form().modifyFormCreated());
         QCOMPARE(a.form().modifyForm().Text1->text(), QStringLiteral("5"));
@@ -173,7 +173,7 @@ void TstFindBar::commandsKeepTheFilter() {
     click(add.cmdAdd);
     QCOMPARE(a.numbers(), (QStringList{QStringLiteral("3"), QStringLiteral("8"),
                                        QStringLiteral("9"), QStringLiteral("10")}));
-    QCOMPARE(a.form().findBar->lblFindCount->text(), QStringLiteral("4 of 10 movies"));
+    QCOMPARE(a.form().findBar->findCountLabel->text(), QStringLiteral("4 of 10 movies"));
 }
 
 QTEST_MAIN(TstFindBar)

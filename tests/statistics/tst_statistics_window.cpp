@@ -70,10 +70,10 @@ void TstStatisticsWindow::oneWindowThatFollowsTheCollection() {
     frmStatistics* window = openStatistics(form);
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Statistics"));
-    QCOMPARE(window->lblTotal->text(), QStringLiteral("1 movie"));
-    QCOMPARE(countOf(*window->chtMedium, QStringLiteral("DVD")), 1);
+    QCOMPARE(window->totalLabel->text(), QStringLiteral("1 movie"));
+    QCOMPARE(countOf(*window->mediumChart, QStringLiteral("DVD")), 1);
     QCOMPARE(
-        window->chtMedium->accessibleDescription(),
+        window->mediumChart->accessibleDescription(),
         QStringLiteral("DVD: 1, LD: 0, VHS: 0, VHS-Copy: 0, DivX: 0, VCD: 0, Other: 0, TV: 0"));
 
     // Every change is seen: added movies, then a command that removes movies.
@@ -83,15 +83,15 @@ void TstStatisticsWindow::oneWindowThatFollowsTheCollection() {
         app.addMovie(QStringLiteral("Ikiru"), 1952, 1, QStringLiteral("?"), QStringLiteral("5"),
                      QString(), QStringLiteral("Drama"));
     });
-    QCOMPARE(window->lblTotal->text(), QStringLiteral("3 movies"));
-    QCOMPARE(countOf(*window->chtMedium, QStringLiteral("DVD")), 2);
-    QCOMPARE(countOf(*window->chtRating, QStringLiteral("5")), 2);
-    QCOMPARE(countOf(*window->chtDecade, QStringLiteral("1960s")), 0);
-    QCOMPARE(window->chtGenre->bars().size(), std::size_t(3));
+    QCOMPARE(window->totalLabel->text(), QStringLiteral("3 movies"));
+    QCOMPARE(countOf(*window->mediumChart, QStringLiteral("DVD")), 2);
+    QCOMPARE(countOf(*window->ratingChart, QStringLiteral("5")), 2);
+    QCOMPARE(countOf(*window->decadeChart, QStringLiteral("1960s")), 0);
+    QCOMPARE(window->genreChart->bars().size(), std::size_t(3));
     form.mnuRemDVD->trigger();
-    QCOMPARE(window->lblTotal->text(), QStringLiteral("1 movie"));
-    QCOMPARE(countOf(*window->chtMedium, QStringLiteral("DVD")), 0);
-    QCOMPARE(countOf(*window->chtDecade, QStringLiteral("1990s")), 1);
+    QCOMPARE(window->totalLabel->text(), QStringLiteral("1 movie"));
+    QCOMPARE(countOf(*window->mediumChart, QStringLiteral("DVD")), 0);
+    QCOMPARE(countOf(*window->decadeChart, QStringLiteral("1990s")), 1);
     QCOMPARE(window->stats(), collectionStats(app.table()));
 
     // Asked again, the same window comes to the front.
@@ -105,7 +105,7 @@ void TstStatisticsWindow::closedWindowCountsAfreshWhenOpened() {
     form.show();
     QPointer<frmStatistics> window = openStatistics(form);
     QVERIFY(window);
-    QCOMPARE(window->lblTotal->text(), QStringLiteral("0 movies"));
+    QCOMPARE(window->totalLabel->text(), QStringLiteral("0 movies"));
     window->close();
     QTRY_VERIFY(window.isNull());
     QVERIFY(form.statisticsForm() == nullptr);
@@ -113,8 +113,8 @@ void TstStatisticsWindow::closedWindowCountsAfreshWhenOpened() {
     app.list();  // no window listens now
     window = openStatistics(form);
     QVERIFY(window);
-    QCOMPARE(window->lblTotal->text(), QStringLiteral("1 movie"));
-    QCOMPARE(countOf(*window->chtDecade, QStringLiteral("No year")), 1);
+    QCOMPARE(window->totalLabel->text(), QStringLiteral("1 movie"));
+    QCOMPARE(countOf(*window->decadeChart, QStringLiteral("No year")), 1);
 }
 
 void TstStatisticsWindow::savesEachChartAsPng_data() {
@@ -138,7 +138,7 @@ void TstStatisticsWindow::savesEachChartAsPng() {
     QVERIFY(window);
     const QString target = app.path(QStringLiteral("chart.png"));
     app.desktop.files.enqueue(target);
-    window->cmdSave[static_cast<std::size_t>(button)]->click();
+    window->saveButtons[static_cast<std::size_t>(button)]->click();
 
     QCOMPARE(app.desktop.fileRequests.size(), 1);
     const Desktop::FileRequest& request = app.desktop.fileRequests.constFirst();
@@ -152,8 +152,8 @@ void TstStatisticsWindow::savesEachChartAsPng() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(8).startsWith("\x89PNG"));
     const QImage image(target);
-    BarChart* charts[] = {window->chtMedium, window->chtRating, window->chtDecade,
-                          window->chtGenre};
+    BarChart* charts[] = {window->mediumChart, window->ratingChart, window->decadeChart,
+                          window->genreChart};
     BarChart* chart = charts[button];
     QCOMPARE(image.size(), chart->size() * chart->devicePixelRatio());
     QCOMPARE(image, chart->grab().toImage().convertToFormat(image.format()));
@@ -172,7 +172,7 @@ void TstStatisticsWindow::replacingAFileIsAsked() {
 
     app.desktop.files.enqueue(target);
     app.desktop.answers.enqueue(Desktop::Answer::No);
-    window->cmdSave[0]->click();
+    window->saveButtons[0]->click();
     QCOMPARE(app.desktop.messages.size(), 1);
     const ScriptedDesktop::Message& question = app.desktop.messages.constFirst();
     QCOMPARE(question.text, QStringLiteral("File ") + target +
@@ -185,7 +185,7 @@ void TstStatisticsWindow::replacingAFileIsAsked() {
 
     app.desktop.files.enqueue(target);
     app.desktop.answers.enqueue(Desktop::Answer::Yes);
-    window->cmdSave[0]->click();
+    window->saveButtons[0]->click();
     QVERIFY(old.open(QIODevice::ReadOnly));
     QVERIFY(old.readAll().startsWith("\x89PNG"));
     QCOMPARE(app.desktop.unexpected, 0);
@@ -197,13 +197,13 @@ void TstStatisticsWindow::aFailedSaveIsReported() {
     frmStatistics* window = openStatistics(app.form());
     QVERIFY(window);
     app.desktop.files.enqueue(app.path(QStringLiteral("no such folder/chart.png")));
-    window->cmdSave[1]->click();
+    window->saveButtons[1]->click();
     QCOMPARE(app.desktop.messageTexts(), QStringList{QStringLiteral("Path not found")});
     QVERIFY(!QFile::exists(app.path(QStringLiteral("no such folder"))));
 
     // A cancelled dialog writes nothing and says nothing.
     app.desktop.files.enqueue(std::nullopt);
-    window->cmdSave[1]->click();
+    window->saveButtons[1]->click();
     QCOMPARE(app.desktop.messages.size(), 1);
 }
 
@@ -221,7 +221,7 @@ void TstStatisticsWindow::drawnInThePalettesColours() {
     frmStatistics* window = openStatistics(app.form());
     QVERIFY(window);
     window->setPalette(dark);
-    const QImage image = QImage::fromData(window->chtMedium->png());
+    const QImage image = QImage::fromData(window->mediumChart->png());
     QVERIFY(!image.isNull());
     QHash<QRgb, int> colours;
     for (int y = 0; y < image.height(); ++y) {
