@@ -13,6 +13,7 @@
 #include "platform/cp1252.h"
 #include "platform/runtime_error.h"
 #include "platform/text_writer.h"
+#include "test_files.h"
 #include "trickle_device.h"
 
 #include <sys/resource.h>
@@ -49,14 +50,6 @@ public:
 private:
     rlimit old_{};
 };
-
-QByteArray fixture(const char* name) {
-    QFile file(QStringLiteral(REELKEEP_TEST_DATA "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qFatal("missing fixture %s", name);
-    }
-    return file.readAll();
-}
 
 // A movie given in the order of a record's fields.
 Movie record(int format, const QString& name, int year, const QString& region,

@@ -5,6 +5,7 @@
 #include "model/grid_data.h"
 #include "platform/runtime_error.h"
 #include "test_app.h"
+#include "test_files.h"
 
 #include <sys/resource.h>
 #include <QAction>
@@ -22,25 +23,6 @@ const QString kLossy = QStringLiteral(
     "Some texts hold characters that a .kvr file cannot store; they will be saved as \"?\".\r"
     "Do you want to save anyway?");
 
-QByteArray fixture(const char* name) {
-    QFile file(QStringLiteral(REELKEEP_TEST_DATA "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qFatal("missing fixture %s", name);
-    }
-    return file.readAll();
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
-}
 
 // Everything a user or a later command could see of the collection.
 struct Snapshot {

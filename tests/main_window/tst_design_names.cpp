@@ -1,7 +1,6 @@
 // docs/design-names.md against the running program: every row names an object of its window,
 // of the class and with the caption given, and every named object of those windows has a row.
 
-#include "widgets/recent_menu.h"
 #include "about/frm_about.h"
 #include "edit_dialogs/frm_add.h"
 #include "edit_dialogs/frm_modify.h"
@@ -10,6 +9,7 @@
 #include "statistics/frm_statistics.h"
 #include "test_app.h"
 #include "test_files.h"
+#include "widgets/recent_menu.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -2,6 +2,7 @@
 
 #include "model/grid_data.h"
 #include "options/frm_options.h"
+#include "test_files.h"
 
 #include <QAction>
 #include <QFile>
@@ -32,11 +33,6 @@ QStringList counters(Form1& form) {
         texts.append(l->text());
     }
     return texts;
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Exit by the button or by the menu item: the same steps.
@@ -335,10 +331,11 @@ void TestForm1Commands::endPaths() {
             QCOMPARE(m.icon, Desktop::Icon::Exclamation);
         }
     }
-    QCOMPARE(fileBytes(old), QByteArray("keep me\r\n"));
-    const QByteArray saved = fileBytes(app.path(QStringLiteral("movies.kvr")));
-    QCOMPARE(!saved.isEmpty(), file == QLatin1String("movies.kvr"));
-    if (!saved.isEmpty()) {
+    QCOMPARE(readFile(old), QByteArray("keep me\r\n"));
+    const QString savedPath = app.path(QStringLiteral("movies.kvr"));
+    QCOMPARE(QFile::exists(savedPath), file == QLatin1String("movies.kvr"));
+    if (QFile::exists(savedPath)) {
+        const QByteArray saved = readFile(savedPath);
         QVERIFY(saved.startsWith(QByteArray(kHeader.toLatin1() + "\r\n")));
         QVERIFY(saved.contains("Alien 0"));
     }

@@ -3,8 +3,8 @@
 // is taken off the list with a message; each dialog starts in the current file's folder,
 // else in the last folder used, else at home, while the save dialogs keep their names.
 
-#include "widgets/recent_menu.h"
 #include "test_app.h"
+#include "widgets/recent_menu.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,8 +1,9 @@
-#include "widgets/recent_menu.h"
 #include "collection/collection.h"
 #include "database/database_writer.h"
 #include "model/grid_data.h"
 #include "test_app.h"
+#include "test_files.h"
+#include "widgets/recent_menu.h"
 
 #include <QAction>
 #include <QDir>
@@ -15,11 +16,6 @@ namespace {
 const QString kLossy = QStringLiteral(
     "Some texts hold characters that a .kvr file cannot store; they will be saved as \"?\".\r"
     "Do you want to save anyway?");
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeCollection(const QString& path, const QString& name) {
     MovieTable t;
@@ -72,7 +68,7 @@ void TestSave::firstSaveAsksThenWritesTheSameFile() {
     QCOMPARE(app.desktop.fileRequests.size(), 1);
     QCOMPARE(app.desktop.fileRequests[0].title, QStringLiteral("Save as"));
     QCOMPARE(app.table().DataChanged, qint16(0));
-    QVERIFY(fileBytes(path).contains("Alien"));
+    QVERIFY(readFile(path).contains("Alien"));
 
     app.addMovie(QStringLiteral("Brazil"));
     app.table().DataChanged = 1;
@@ -81,7 +77,7 @@ void TestSave::firstSaveAsksThenWritesTheSameFile() {
     QVERIFY(app.desktop.messages.isEmpty());
     QCOMPARE(app.desktop.unexpected, 0);
     QCOMPARE(app.table().DataChanged, qint16(0));
-    QCOMPARE(fileBytes(path), databaseImage(app.table()).bytes);
+    QCOMPARE(readFile(path), databaseImage(app.table()).bytes);
     QCOMPARE(QDir(app.dir()).entryList({QStringLiteral("*.kvr")}, QDir::Files),
              QStringList{QStringLiteral("movies.kvr")});
 }
@@ -98,12 +94,12 @@ void TestSave::savesTheFileOpened() {
     app.table().DataChanged = 1;
     f.saveAction->trigger();
     QCOMPARE(app.desktop.fileRequests.size(), 1);
-    QVERIFY(fileBytes(path).contains("Stalker"));
+    QVERIFY(readFile(path).contains("Stalker"));
     QCOMPARE(app.table().DataChanged, qint16(0));
     // An empty collection is not written, as with Save As.
     f.mnuRemDVD->trigger();
     f.saveAction->trigger();
-    QVERIFY(fileBytes(path).contains("Stalker"));
+    QVERIFY(readFile(path).contains("Stalker"));
     QCOMPARE(app.desktop.fileRequests.size(), 1);
 }
 
@@ -139,7 +135,7 @@ void TestSave::noCurrentFileAfterNewOrUndoneOpen() {
     app.desktop.files << std::nullopt;
     f.saveAction->trigger();
     QCOMPARE(app.desktop.fileRequests.size(), 2);
-    QVERIFY(fileBytes(path).contains("Solaris"));
+    QVERIFY(readFile(path).contains("Solaris"));
 }
 
 void TestSave::lossyAndFailedSavesKeepTheChanges() {
@@ -151,14 +147,14 @@ void TestSave::lossyAndFailedSavesKeepTheChanges() {
     writeCollection(path, QStringLiteral("Solaris"));
     app.desktop.files << path;
     f.mnuOpenItem->trigger();
-    const QByteArray before = fileBytes(path);
+    const QByteArray before = readFile(path);
 
     app.table().MovieComment[1] = QStringLiteral("smile \u263a");
     app.table().DataChanged = 1;
     app.desktop.answers << Desktop::Answer::No;
     f.saveAction->trigger();
     QCOMPARE(app.desktop.messageTexts(), QStringList{kLossy});
-    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(readFile(path), before);
     QCOMPARE(app.table().DataChanged, qint16(1));
 
     app.table().MovieComment[1] = QStringLiteral("plain");

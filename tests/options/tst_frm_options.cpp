@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
 #include "test_app.h"
+#include "test_files.h"
 #include "widgets/twips.h"
 
 #include <QCheckBox>
@@ -23,11 +24,6 @@ using Values = QList<int>;
 const char kStartFile[] = "1,1,1,1,1,1,0,1,0,1,0,10,20,30\r\n";
 const QByteArray kFullLine =
     "1,1,1,1,1,1,1,1,1,1,1, 255  ,              128          ,              0 \r\n";
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 QList<QCheckBox*> boxes(frmOptions& o) {
     return {o.chkFormat,  o.chkYear,  o.chkRegion,  o.chkGenre,   o.chkRating,  o.chkComment,

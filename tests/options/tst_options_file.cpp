@@ -1,5 +1,6 @@
 #include "options/options_file.h"
 #include "platform/runtime_error.h"
+#include "test_files.h"
 
 #include <sys/stat.h>
 #include <QBuffer>
@@ -31,11 +32,6 @@ Values outcome(const std::function<OptionValues()>& read) {
     } catch (const RuntimeError& e) {
         return {e.number()};
     }
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 // Makes the name Options.INI in `dir` something other than a readable file, as `kind`

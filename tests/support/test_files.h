@@ -1,6 +1,7 @@
 #pragma once
 
-// Whole files for tests: what a command wrote, and what a test puts in its way.
+// Whole files for tests: what a command wrote, the fixtures, and what a test puts in its way.
+// The one place tests read and write files whole.
 
 #include <QByteArray>
 #include <QFile>
@@ -12,6 +13,17 @@ inline QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
+
+#ifdef REELKEEP_TEST_DATA
+// A fixture of tests/data, whole; a missing one stops the test program.
+inline QByteArray fixture(const char* name) {
+    QFile file(QStringLiteral(REELKEEP_TEST_DATA "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("missing fixture %s", name);
+    }
+    return file.readAll();
+}
+#endif
 
 inline void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
