@@ -44,8 +44,8 @@ ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName,
     }
     const int count = static_cast<int>(plan.problems.size()) + plan.problemsNotKept;
     problemsLabel = new QLabel(count == 0 ? QStringLiteral("No problems found.")
-                                        : QStringLiteral("Problems (%1):").arg(count),
-                             this);
+                                          : QStringLiteral("Problems (%1):").arg(count),
+                               this);
     problemsLabel->setObjectName(QStringLiteral("problemsLabel"));
     problemsEdit = new QPlainTextEdit(problems, this);
     problemsEdit->setObjectName(QStringLiteral("problemsEdit"));

@@ -23,7 +23,6 @@ const QString kLossy = QStringLiteral(
     "Some texts hold characters that a .kvr file cannot store; they will be saved as \"?\".\r"
     "Do you want to save anyway?");
 
-
 // Everything a user or a later command could see of the collection.
 struct Snapshot {
     QStringList table;
