@@ -79,7 +79,8 @@ public:
 Q_SIGNALS:
     // After every step, undo and redo: the table is what `step` made of it.
     void changed(const QString& step);
-    // Another collection took the place of the open one (Open, New, Restore).
+    // Another collection took the place of the open one (Open, New, Restore); always sent
+    // after the `changed` of that step.
     void reset();
     // The collection was written to `path` and holds no unsaved changes.
     void written(const QString& path);

@@ -66,8 +66,7 @@ void RecoveryKeeper::followChange() {
     if (finished_) {
         return;
     }
-    const MovieTable& table = collection_.table();
-    if (table.DataChanged != 1 || table.MovieCount == 0) {
+    if (!collection_.unsaved() || collection_.movieCount() == 0) {
         timer_.stop();
         if (kept_) {
             remove();
@@ -83,13 +82,12 @@ void RecoveryKeeper::followChange() {
 // The window's thread only takes the movies (their texts are shared, not copied); the
 // image is made and written on the writer's thread.
 void RecoveryKeeper::writeNow() {
-    const MovieTable& table = collection_.table();
-    if (finished_ || table.DataChanged != 1 || table.MovieCount == 0) {
+    if (finished_ || !collection_.unsaved() || collection_.movieCount() == 0) {
         return;
     }
     sinceWrite_.start();
     kept_ = true;
-    RecoveryCopy copy{QDateTime::currentDateTimeUtc(), recoveryMovies(table)};
+    RecoveryCopy copy{QDateTime::currentDateTimeUtc(), recoveryMovies(collection_.table())};
     QMetaObject::invokeMethod(worker_, [path = path_, copy = std::move(copy)] {
         saveRecoveryFile(path, recoveryImage(copy));
     });

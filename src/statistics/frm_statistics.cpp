@@ -27,8 +27,8 @@ frmStatistics::frmStatistics(MainWindowHost& host, QWidget* parent)
     setWindowTitle(kCaption);
     setAttribute(Qt::WA_DeleteOnClose);
     // The charts follow every change of the collection while the window is open.
+    // Every change, an Open, New or restore included, is announced by `changed`.
     connect(&host_.collection(), &Collection::changed, this, &frmStatistics::refresh);
-    connect(&host_.collection(), &Collection::reset, this, &frmStatistics::refresh);
 
     auto* column = new QVBoxLayout(this);
     totalLabel = new QLabel(this);
