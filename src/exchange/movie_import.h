@@ -1,0 +1,133 @@
+#pragma once
+
+#include "exchange/csv.h"
+#include "exchange/movie_csv.h"
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class MovieTable;
+
+// A movie list from another program (a CSV file, a spreadsheet, a movie site's export)
+// read into the collection: the rows of the file, the field each column fills, and what
+// importing them would do, with every value changed on the way in said once per cause.
+//
+// A file that Reelkeep exported (its No. column) and that was edited in a spreadsheet
+// comes back as an update: the movies whose values differ, the rows to add, and the
+// movies the file no longer has.
+namespace MovieImport {
+
+// What a column of the file fills.
+enum class Field { Ignored, Number, Medium, Name, Year, Region, Genre, Rating, Comment };
+inline constexpr int kFieldCount = 9;
+
+// The field's name as the preview shows it: "Name", "Year", ..., "No." and "(ignored)".
+QString fieldLabel(Field field);
+
+// The rows of a file as read, the header first.
+struct Sheet {
+    QList<Csv::Record> rows;
+    // Not empty when nothing can be imported; says why, in a sentence.
+    QString error;
+    // Rows past kMaxRows are not kept.
+    int rowsNotKept = 0;
+    // CSV cells may carry the apostrophe that guards a formula-like text; a spreadsheet's
+    // cells hold their texts as they are.
+    bool csv = true;
+};
+
+// A full collection and a header; past this a file is no collection.
+inline constexpr int kMaxRows = 10000 + 1;
+
+// A CSV file's bytes: UTF-8 with or without the mark, else Windows-1252; comma or
+// semicolon. Any bytes.
+Sheet readCsv(QByteArrayView bytes);
+// The first sheet of an .xlsx or .ods file. Any bytes.
+Sheet readSpreadsheet(QByteArrayView bytes);
+// A CSV file or a spreadsheet, told apart by its content; at most MovieCsv::kMaxFileBytes
+// of it are read. Throws RuntimeError when the file cannot be read.
+Sheet readFile(const QString& path);
+
+// What the user decides in the preview.
+struct Choices {
+    // The field of each column of the header row, in file order.
+    QList<Field> columns;
+    // The medium of a movie whose row names none.
+    qint16 defaultMedium = 3;
+};
+
+// The column finder: each header by its name, in English, German, French, Spanish,
+// Italian, Dutch, Swedish or Finnish and as the movie sites name them, without regard to
+// case; a column named twice fills its field once; a site's average rating fills none.
+Choices guessChoices(const Sheet& sheet);
+
+// One cause and the lines of the file it touched, said once: "ratings on a scale of 1 to
+// 10 halved" with lines 2 to 6.
+struct Note {
+    QString text;
+    QList<int> lines;
+    // "line 4", "lines 2-6, 9, 12-14"; a long list ends in "and N more".
+    QString linesText() const;
+    // The text and its lines: "ratings on a scale of 1 to 10 halved: lines 2-6".
+    QString shown() const;
+};
+
+// A movie of the collection that the file changes (an update).
+struct MovieUpdate {
+    int number = 0;  // its No. in the collection
+    int line = 0;
+    MovieCsv::ImportedMovie before;
+    MovieCsv::ImportedMovie after;
+    // "Year: 1978 -> 1979; Rating: 3 -> 4", the fields that differ in the order of the
+    // header, empty values shown as "(none)".
+    QString differences() const;
+};
+
+// What importing the file would do.
+struct Plan {
+    // The file's movies to add, in file order (at most a full collection of them).
+    QList<MovieCsv::ImportedMovie> movies;
+    // For each of `movies`: the No. of the same movie (same name and year, ignoring case and
+    // accents) in the collection, or 0. Such a movie is left out unless the user takes it.
+    QList<int> duplicateOf;
+    int moviesNotKept = 0;
+    // Values changed on the way in (a rating halved, a year from a date, a medium mapped, a
+    // text cut to its field's length), by kind.
+    QList<Note> changes;
+    // Values and rows left out (a year that is no year, a row without a name, a column no
+    // field takes), by kind.
+    QList<Note> problems;
+    // False when nothing can be imported; `problems` says why.
+    bool usable = true;
+
+    // An update: the file has a No. column. Rows whose No. is a movie of the collection
+    // change that movie; rows without one are added.
+    bool update = false;
+    QList<MovieUpdate> updates;
+    // The movies of the collection the file lacks, by No., ascending.
+    QList<int> missing;
+};
+
+Plan makePlan(const Sheet& sheet, const Choices& choices, const MovieTable& collection);
+
+// What the user ticked in the preview.
+struct Decision {
+    // For each of the plan's `movies`: whether it is added. By default every movie that is
+    // not a duplicate.
+    QList<bool> take;
+    // Whether the movies missing from an update's file are removed.
+    bool removeMissing = false;
+};
+Decision defaultDecision(const Plan& plan);
+
+// Applies the plan to the table: the updates, the removal of the missing movies when
+// decided, then the taken movies that fit, appended. FormatCount follows. Gives true when
+// the table changed.
+bool apply(MovieTable& table, const Plan& plan, const Decision& decision);
+
+// How many of the taken movies fit into `table` after the removals.
+int addingCount(const MovieTable& table, const Plan& plan, const Decision& decision);
+
+}  // namespace MovieImport
