@@ -680,24 +680,15 @@ qint64 repeats(const QXmlStreamReader& xml, const char* name) {
     return ok && count > 1 ? std::min<qint64>(count, qint64(1) << 40) : 1;
 }
 
-// Reads the document's paragraph at which the reader stands into `text`: runs of blanks in
-// the markup are one space, and none at the start; <text:s c="n"/> is n spaces; notes and
-// comments are not part of the cell's text.
+// Reads the document's paragraph at which the reader stands into `text`: its characters as
+// they stand (as spreadsheet programs write and read them), <text:s c="n"/> as n spaces;
+// notes and comments are not part of the cell's text.
 void paragraph(QXmlStreamReader& xml, QString& text, Archive& archive) {
-    bool blank = true;  // the last character was a blank of the markup, or none came yet
     int depth = 1;
     while (depth > 0 && !xml.atEnd()) {
         switch (xml.readNext()) {
             case QXmlStreamReader::Characters:
-                for (const QChar c : xml.text()) {
-                    const bool isBlank = c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
-                    if (!isBlank) {
-                        text.append(c);
-                    } else if (!blank) {
-                        text.append(u' ');
-                    }
-                    blank = isBlank;
-                }
+                text.append(xml.text());
                 break;
             case QXmlStreamReader::StartElement:
                 if (xml.namespaceUri() == kTextNs && named(xml, "s")) {
@@ -706,13 +697,10 @@ void paragraph(QXmlStreamReader& xml, QString& text, Archive& archive) {
                     const qint64 spaces = ok && count > 1 ? count : 1;
                     archive.charge(spaces);
                     text.append(QString(static_cast<qsizetype>(spaces), u' '));
-                    blank = false;
                 } else if (xml.namespaceUri() == kTextNs && named(xml, "tab")) {
                     text.append(u'\t');
-                    blank = false;
                 } else if (xml.namespaceUri() == kTextNs && named(xml, "line-break")) {
                     text.append(u'\n');
-                    blank = false;
                 } else if (isElement(xml, kOfficeNs, "annotation") ||
                            isElement(xml, kTextNs, "note")) {
                     xml.skipCurrentElement();
@@ -766,7 +754,10 @@ QString odsCell(QXmlStreamReader& xml, Archive& archive) {
         if (truth == QLatin1String("false") || truth == QLatin1String("0")) {
             return QStringLiteral("FALSE");
         }
-    } else if (text.isEmpty() && first) {
+    }
+    // A text whose paragraphs do not show it exactly (blanks, line breaks) is written whole
+    // beside them.
+    if (attributes.hasAttribute(kOfficeNs, QLatin1String("string-value"))) {
         return value("string-value").toString();
     }
     return text;

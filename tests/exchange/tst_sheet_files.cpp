@@ -9,6 +9,7 @@
 #include "movie_tables.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
+#include "sheet_rows.h"
 #include "test_files.h"
 
 #include <minizip/unzip.h>
@@ -19,7 +20,6 @@
 
 namespace {
 
-using Rows = QList<QPair<int, QStringList>>;
 using Parts = QList<QPair<QString, QByteArray>>;
 
 // A zip archive of the given parts, deflated at `level`.
@@ -59,39 +59,6 @@ QByteArray partOf(const QByteArray& archive, const char* name) {
     }
     unzClose(zip);
     return bytes;
-}
-
-// Every row the reader gives, with its line; the message in `message`.
-Rows readAll(const QByteArray& file, QString* message = nullptr) {
-    Rows rows;
-    const QString said = SheetFile::readRows(file, [&](Csv::Record& r) {
-        rows.append({r.line, r.fields});
-        return true;
-    });
-    if (message != nullptr) {
-        *message = said;
-    } else if (!said.isEmpty()) {
-        qWarning("%s", qPrintable(said));
-    }
-    return rows;
-}
-
-// The rows of the CSV export: what every spreadsheet of the table must read back as.
-Rows csvRows(const MovieTable& table) {
-    Rows rows;
-    const QByteArray csv = MovieCsv::csvImage(table);
-    Csv::readRecords(QString::fromUtf8(csv.sliced(3)), u',', [&](Csv::Record& r) {
-        while (!r.fields.isEmpty() && r.fields.last().isEmpty()) {
-            r.fields.removeLast();
-        }
-        rows.append({r.line, r.fields});
-        return true;
-    });
-    // A quoted line break makes a CSV record span lines; a sheet row is one row.
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        rows[i].first = int(i) + 1;
-    }
-    return rows;
 }
 
 // A workbook of one sheet with the sheet's <sheetData> content, its shared strings (the
@@ -445,7 +412,7 @@ void TstSheetFiles::cellTexts_data() {
                "   up  text   </text:p></table:table-cell></table:table-row>")
         << Rows{{1,
                  {QStringLiteral("one\n\ntwo "), QStringLiteral("   a   b\tc\nd"),
-                  QStringLiteral("marked up text ")}}};
+                  QStringLiteral("\n   marked\n   up  text   ")}}};
     QTest::newRow("ods value kinds")
         << odsOf(
                "<table:table-row><table:table-cell office:value-type=\"float\" "
@@ -462,11 +429,14 @@ void TstSheetFiles::cellTexts_data() {
                "<text:p>10:00</text:p></table:table-cell><table:table-cell "
                "office:value-type=\"string\"><text:p>007</text:p></table:table-cell>"
                "<table:table-cell office:value-type=\"string\" office:string-value=\"only\"/>"
+               "<table:table-cell office:value-type=\"string\" office:string-value=\"a  b&#10;c\">"
+               "<text:p>a b</text:p><text:p>c</text:p></table:table-cell>"
                "</table:table-row>")
         << Rows{{1,
                  {QStringLiteral("1999"), QStringLiteral("4.5"), QStringLiteral("0.1"),
                   QStringLiteral("-3"), QStringLiteral("2001-09-11"), QStringLiteral("TRUE"),
-                  QStringLiteral("10:00"), QStringLiteral("007"), QStringLiteral("only")}}};
+                  QStringLiteral("10:00"), QStringLiteral("007"), QStringLiteral("only"),
+                  QStringLiteral("a  b\nc")}}};
     QTest::newRow("ods a long cell")
         << odsOf("<table:table-row><table:table-cell><text:p>" + QByteArray(4 << 20, 'L') +
                  "</text:p></table:table-cell></table:table-row>")
