@@ -1,5 +1,7 @@
 #include "exchange/sheet_reader.h"
 
+#include "exchange/zip_memory.h"
+
 #include <minizip/unzip.h>
 #include <QDate>
 #include <QHash>
@@ -7,7 +9,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -20,7 +21,13 @@ struct Unreadable {
     QString message;
 };
 
-[[noreturn]] void fail(const QString& message) {
+// The message is one line, whatever bits of the file it quotes.
+[[noreturn]] void fail(QString message) {
+    for (QChar& c : message) {
+        if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            c = u' ';
+        }
+    }
     throw Unreadable{message};
 }
 
@@ -44,64 +51,17 @@ void checkXml(const QXmlStreamReader& xml, const QString& part) {
         notASheet(QStringLiteral("its part %1 is not well-formed (line %2: %3)")
                       .arg(part)
                       .arg(xml.lineNumber())
-                      .arg(xml.errorString()));
+                      .arg(xml.errorString().left(200)));
     }
-}
-
-// The archive's bytes as a file to minizip: read and seek within them, no writing.
-struct MemoryFile {
-    QByteArrayView bytes;
-    qint64 at = 0;
-};
-
-voidpf ZCALLBACK openMemory(voidpf opaque, const void*, int) {
-    return opaque;
-}
-
-uLong ZCALLBACK readMemory(voidpf, voidpf stream, void* buffer, uLong size) {
-    auto* file = static_cast<MemoryFile*>(stream);
-    const qint64 count = std::clamp<qint64>(file->bytes.size() - file->at, 0, qint64(size));
-    std::memcpy(buffer, file->bytes.data() + file->at, static_cast<std::size_t>(count));
-    file->at += count;
-    return static_cast<uLong>(count);
-}
-
-uLong ZCALLBACK writeMemory(voidpf, voidpf, const void*, uLong) {
-    return 0;
-}
-
-ZPOS64_T ZCALLBACK tellMemory(voidpf, voidpf stream) {
-    return static_cast<ZPOS64_T>(static_cast<MemoryFile*>(stream)->at);
-}
-
-long ZCALLBACK seekMemory(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
-    auto* file = static_cast<MemoryFile*>(stream);
-    const qint64 size = file->bytes.size();
-    const qint64 base = origin == ZLIB_FILEFUNC_SEEK_SET   ? 0
-                        : origin == ZLIB_FILEFUNC_SEEK_CUR ? file->at
-                                                           : size;
-    if (offset > ZPOS64_T(size) || base + qint64(offset) > size) {
-        return -1;
-    }
-    file->at = base + qint64(offset);
-    return 0;
-}
-
-int ZCALLBACK closeMemory(voidpf, voidpf) {
-    return 0;
-}
-
-int ZCALLBACK memoryError(voidpf, voidpf) {
-    return 0;
 }
 
 // The zip archive in memory, and the parts read from it within kMaxUnpackedBytes.
 class Archive {
 public:
-    explicit Archive(QByteArrayView bytes) : file_{bytes} {
-        zlib_filefunc64_def functions = {openMemory, readMemory,  writeMemory, tellMemory,
-                                         seekMemory, closeMemory, memoryError, &file_};
-        zip_ = unzOpen2_64(&file_, &functions);
+    explicit Archive(QByteArrayView bytes)
+        : file_{QByteArray::fromRawData(bytes.data(), bytes.size())} {
+        zlib_filefunc64_def functions = zipMemoryFunctions(file_);
+        zip_ = unzOpen2_64("archive", &functions);
         if (zip_ == nullptr) {
             notASheet(QStringLiteral("the archive is damaged"));
         }
@@ -169,7 +129,7 @@ private:
         notASheet(QStringLiteral("its part %1 is damaged").arg(name));
     }
 
-    MemoryFile file_;
+    ZipMemoryFile file_;
     unzFile zip_ = nullptr;
     qint64 unpacked_ = 0;
 };
@@ -286,10 +246,11 @@ QString unescaped(QString text) {
     qsizetype i = 0;
     while (i < text.size()) {
         if (text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && text[i + 6] == u'_') {
-            bool hex = false;
-            const uint code = QStringView(text).sliced(i + 2, 4).toUInt(&hex, 16);
-            if (hex) {
-                out.append(QChar(static_cast<char16_t>(code)));
+            const QStringView digits = QStringView(text).sliced(i + 2, 4);
+            if (std::all_of(digits.begin(), digits.end(), [](QChar c) {
+                    return (c >= u'0' && c <= u'9') || (c.toLower() >= u'a' && c.toLower() <= u'f');
+                })) {
+                out.append(QChar(static_cast<char16_t>(digits.toUInt(nullptr, 16))));
                 i += 7;
                 continue;
             }
@@ -643,6 +604,8 @@ bool readXlsx(Archive& archive, Rows& rows) {
                 notASheet(QStringLiteral("a row is numbered \"%1\"").arg(number.left(20)));
             }
         }
+        // Past the bound is past the bound, however far.
+        line = std::min<qint64>(line, kMaxRows + 1);
         qint64 column = 0;
         while (xml.readNextStartElement()) {
             if (!named(xml, "c")) {
@@ -797,7 +760,7 @@ bool readOds(Archive& archive, Rows& rows) {
                     isElement(xml, kTableNs, "covered-table-cell")) {
                     const qint64 count = repeats(xml, "number-columns-repeated");
                     rows.put(column, odsCell(xml, archive), count);
-                    column += count;
+                    column = std::min<qint64>(column + count, kMaxColumns + 1);
                 } else {
                     xml.skipCurrentElement();
                 }
@@ -805,7 +768,7 @@ bool readOds(Archive& archive, Rows& rows) {
             if (!xml.hasError() && !rows.end(line, rowCount)) {
                 return false;
             }
-            line += rowCount;
+            line = std::min<qint64>(line + rowCount, kMaxRows + 1);
         }
     }
     checkXml(xml, part);

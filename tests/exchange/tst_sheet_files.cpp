@@ -331,10 +331,10 @@ void TstSheetFiles::cellTexts_data() {
                "<si><t xml:space=\"preserve\">  a  </t></si><si><r><rPr><b/></rPr><t>b</t></r>"
                "<r><t xml:space=\"preserve\"> &amp; </t></r><r><t>\xC3\xA9</t></r><rPh sb=\"0\" "
                "eb=\"1\"><t>phonetic</t></rPh></si><si><t>line_x000D_\nbreak _x005F_x0041_ "
-               "_xZZZZ_</t></si><si><t/></si>")
+               "_xZZZZ_ _x+12F_ _x00e9_</t></si><si><t/></si>")
         << Rows{{1,
                  {QStringLiteral("  a  "), QStringLiteral("b & \u00e9"),
-                  QStringLiteral("line\r\nbreak _x0041_ _xZZZZ_"), QString(),
+                  QStringLiteral("line\r\nbreak _x0041_ _xZZZZ_ _x+12F_ \u00e9"), QString(),
                   QStringLiteral("  a  ")}}};
     QTest::newRow("xlsx numbers, formulas, truth values, errors")
         << xlsxOf(
