@@ -55,7 +55,48 @@ void checkXml(const QXmlStreamReader& xml, const QString& part) {
     }
 }
 
-// The zip archive in memory, and the parts read from it within kMaxUnpackedBytes.
+// The part of the archive being read, inflated as the XML reader asks for more, never
+// past the size its archive declares.
+class PartDevice : public QIODevice {
+public:
+    enum Failure { kNone, kDamaged, kTooLarge };
+
+    void start(unzFile zip, qint64 size) {
+        zip_ = zip;
+        left_ = size;
+        failure_ = kNone;
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    Failure failure() const { return failure_; }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 most) override {
+        if (failure_ != kNone) {
+            return -1;
+        }
+        const int got = unzReadCurrentFile(zip_, data, unsigned(std::min<qint64>(most, 1 << 20)));
+        if (got < 0) {
+            failure_ = kDamaged;
+            return -1;
+        }
+        left_ -= got;
+        if (left_ < 0) {
+            failure_ = kTooLarge;
+            return -1;
+        }
+        return got;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    unzFile zip_ = nullptr;
+    qint64 left_ = 0;
+    Failure failure_ = kNone;
+};
+
+// The zip archive in memory, and the parts read from it, one at a time, within
+// kMaxUnpackedBytes.
 class Archive {
 public:
     explicit Archive(QByteArrayView bytes)
@@ -70,53 +111,59 @@ public:
     Archive(const Archive&) = delete;
     Archive& operator=(const Archive&) = delete;
 
-    // Whether the archive has the part, whose name is matched ignoring case; it becomes the
-    // current one.
+    // Whether the archive has the part, whose name is matched ignoring case.
     bool has(const QString& name) {
         const QByteArray utf8 = name.toUtf8();
         return utf8.size() < 256 && unzLocateFile(zip_, utf8.constData(), 2) == UNZ_OK;
     }
 
-    // The part's bytes, or nothing when the archive has no such part.
-    std::optional<QByteArray> read(const QString& name) {
+    // Starts reading the part through part(); false when the archive has none. The size
+    // the archive declares for it counts against the bound at once, and no more than that
+    // is inflated.
+    bool open(const QString& name) {
         if (!has(name)) {
-            return std::nullopt;
+            return false;
         }
         unz_file_info64 info = {};
         if (unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
             damaged(name);
         }
-        const qint64 room = kMaxUnpackedBytes - unpacked_;
-        if (info.uncompressed_size > static_cast<ZPOS64_T>(room)) {
+        if (info.uncompressed_size > ZPOS64_T(kMaxUnpackedBytes - unpacked_)) {
             tooLarge();
         }
+        unpacked_ += qint64(info.uncompressed_size);
         if (unzOpenCurrentFile(zip_) != UNZ_OK) {
             damaged(name);
         }
-        // The declared size is only a guess at the room to make: the bytes are counted.
-        QByteArray bytes;
-        bytes.reserve(static_cast<qsizetype>(info.uncompressed_size));
-        constexpr qsizetype kChunk = 256 * 1024;
-        int got = 0;
-        do {
-            const qsizetype at = bytes.size();
-            bytes.resize(at + kChunk);
-            got = unzReadCurrentFile(zip_, bytes.data() + at, unsigned(kChunk));
-            bytes.resize(at + std::max(got, 0));
-            if (bytes.size() > room) {
-                unzCloseCurrentFile(zip_);
-                tooLarge();
-            }
-        } while (got > 0);
-        // Closing checks the part's checksum once it was read whole.
-        if (unzCloseCurrentFile(zip_) != UNZ_OK || got < 0) {
-            damaged(name);
-        }
-        unpacked_ += bytes.size();
-        return bytes;
+        name_ = name;
+        part_.start(zip_, qint64(info.uncompressed_size));
+        return true;
     }
 
-    // Counts bytes the reader makes beyond what it unpacked (spaces written as a count).
+    QIODevice& part() { return part_; }
+
+    // Ends the part being read. A part that could not be inflated fails first, then a fault
+    // of its XML; `whole` reads the rest of it, so that its checksum is checked too.
+    void close(const QXmlStreamReader* xml, bool whole = true) {
+        if (whole) {
+            char rest[16384];
+            while (part_.read(rest, sizeof rest) > 0) {
+            }
+        }
+        part_.close();
+        const bool checked = unzCloseCurrentFile(zip_) == UNZ_OK;
+        if (part_.failure() == PartDevice::kTooLarge) {
+            tooLarge();
+        }
+        if (part_.failure() == PartDevice::kDamaged || !checked) {
+            damaged(name_);
+        }
+        if (xml != nullptr) {
+            checkXml(*xml, name_);
+        }
+    }
+
+    // Counts characters the reader makes beyond what it unpacks (spaces written as a count).
     void charge(qint64 bytes) {
         unpacked_ += bytes;
         if (unpacked_ > kMaxUnpackedBytes) {
@@ -132,6 +179,8 @@ private:
     ZipMemoryFile file_;
     unzFile zip_ = nullptr;
     qint64 unpacked_ = 0;
+    QString name_;
+    PartDevice part_;
 };
 
 // Gathers the cells of one row and gives the row to `take`, within the bounds.
@@ -267,7 +316,9 @@ bool named(const QXmlStreamReader& xml, const char* name) {
 // An attribute by its local name whatever its prefix; `qualified` asks for one with a prefix
 // (r:id), which a plain attribute of the same name (id) is not.
 QStringView attribute(const QXmlStreamReader& xml, const char* name, bool qualified = false) {
-    for (const QXmlStreamAttribute& a : xml.attributes()) {
+    // A const copy: going through the reader's own would copy every attribute first.
+    const QXmlStreamAttributes attributes = xml.attributes();
+    for (const QXmlStreamAttribute& a : attributes) {
         if (a.name() == QLatin1String(name) && (!qualified || !a.prefix().isEmpty())) {
             return a.value();
         }
@@ -330,11 +381,10 @@ Relations relationsOf(Archive& archive, const QString& part) {
     const QString folder = folderOf(part);
     const QString name =
         folder + QLatin1String("_rels/") + part.mid(folder.size()) + QLatin1String(".rels");
-    const std::optional<QByteArray> bytes = archive.read(name);
-    if (!bytes) {
+    if (!archive.open(name)) {
         return relations;
     }
-    QXmlStreamReader xml(*bytes);
+    QXmlStreamReader xml(&archive.part());
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && named(xml, "Relationship") &&
             attribute(xml, "TargetMode") != QLatin1String("External")) {
@@ -344,7 +394,7 @@ Relations relationsOf(Archive& archive, const QString& part) {
             relations.byType.insert(type.sliced(type.lastIndexOf(u'/') + 1).toString(), target);
         }
     }
-    checkXml(xml, name);
+    archive.close(&xml);
     return relations;
 }
 
@@ -393,13 +443,12 @@ bool isDateFormat(QStringView code) {
 
 // Whether each cell style (by its index) shows a date.
 std::vector<bool> dateStyles(Archive& archive, const QString& part) {
-    const std::optional<QByteArray> bytes = archive.read(part);
-    if (!bytes) {
+    if (!archive.open(part)) {
         return {};
     }
     QHash<int, bool> customIsDate;
     std::vector<int> formats;
-    QXmlStreamReader xml(*bytes);
+    QXmlStreamReader xml(&archive.part());
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) {
             continue;
@@ -416,7 +465,7 @@ std::vector<bool> dateStyles(Archive& archive, const QString& part) {
             }
         }
     }
-    checkXml(xml, part);
+    archive.close(&xml);
     std::vector<bool> dates;
     dates.reserve(formats.size());
     for (const int id : formats) {
@@ -428,17 +477,16 @@ std::vector<bool> dateStyles(Archive& archive, const QString& part) {
 
 std::vector<QString> sharedStrings(Archive& archive, const QString& part) {
     std::vector<QString> strings;
-    const std::optional<QByteArray> bytes = archive.read(part);
-    if (!bytes) {
+    if (!archive.open(part)) {
         return strings;
     }
-    QXmlStreamReader xml(*bytes);
+    QXmlStreamReader xml(&archive.part());
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && named(xml, "si")) {
             strings.push_back(richText(xml));
         }
     }
-    checkXml(xml, part);
+    archive.close(&xml);
     return strings;
 }
 
@@ -493,13 +541,12 @@ Workbook openWorkbook(Archive& archive) {
     const QString workbookPart =
         relationsOf(archive, QString())
             .byType.value(QStringLiteral("officeDocument"), QStringLiteral("xl/workbook.xml"));
-    const std::optional<QByteArray> bytes = archive.read(workbookPart);
-    if (!bytes) {
+    if (!archive.open(workbookPart)) {
         notASheet(QStringLiteral("it holds no workbook"));
     }
     Workbook book;
     QString sheetId;
-    QXmlStreamReader xml(*bytes);
+    QXmlStreamReader xml(&archive.part());
     while (!xml.atEnd() && sheetId.isEmpty()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) {
             continue;
@@ -511,7 +558,8 @@ Workbook openWorkbook(Archive& archive) {
             sheetId = attribute(xml, "id", true).toString();
         }
     }
-    checkXml(xml, workbookPart);
+    // What follows the first sheet is not needed.
+    archive.close(&xml, false);
     const Relations relations = relationsOf(archive, workbookPart);
     book.sheet = relations.byId.value(sheetId);
     if (sheetId.isEmpty() || book.sheet.isEmpty()) {
@@ -584,11 +632,10 @@ QString xlsxCell(QXmlStreamReader& xml, const Workbook& book) {
 
 bool readXlsx(Archive& archive, Rows& rows) {
     const Workbook book = openWorkbook(archive);
-    const std::optional<QByteArray> bytes = archive.read(book.sheet);
-    if (!bytes) {
+    if (!archive.open(book.sheet)) {
         notASheet(QStringLiteral("its first sheet %1 is missing").arg(book.sheet));
     }
-    QXmlStreamReader xml(*bytes);
+    QXmlStreamReader xml(&archive.part());
     qint64 line = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || !named(xml, "row")) {
@@ -622,7 +669,7 @@ bool readXlsx(Archive& archive, Rows& rows) {
             return false;
         }
     }
-    checkXml(xml, book.sheet);
+    archive.close(&xml);
     return true;
 }
 
@@ -654,15 +701,15 @@ void paragraph(QXmlStreamReader& xml, QString& text, Archive& archive) {
                 text.append(xml.text());
                 break;
             case QXmlStreamReader::StartElement:
-                if (xml.namespaceUri() == kTextNs && named(xml, "s")) {
+                if (isElement(xml, kTextNs, "s")) {
                     bool ok = false;
                     const qint64 count = attribute(xml, "c").toLongLong(&ok);
                     const qint64 spaces = ok && count > 1 ? count : 1;
                     archive.charge(spaces);
-                    text.append(QString(static_cast<qsizetype>(spaces), u' '));
-                } else if (xml.namespaceUri() == kTextNs && named(xml, "tab")) {
+                    text.resize(text.size() + static_cast<qsizetype>(spaces), u' ');
+                } else if (isElement(xml, kTextNs, "tab")) {
                     text.append(u'\t');
-                } else if (xml.namespaceUri() == kTextNs && named(xml, "line-break")) {
+                } else if (isElement(xml, kTextNs, "line-break")) {
                     text.append(u'\n');
                 } else if (isElement(xml, kOfficeNs, "annotation") ||
                            isElement(xml, kTextNs, "note")) {
@@ -680,10 +727,44 @@ void paragraph(QXmlStreamReader& xml, QString& text, Archive& archive) {
     }
 }
 
-// The text of the cell at which the reader stands, from its start to its end.
+// The value a cell's attributes give: a number, date or truth value, or the text written
+// whole beside paragraphs that do not show it exactly (blanks, line breaks).
+std::optional<QString> attributeValue(const QXmlStreamAttributes& attributes) {
+    const auto value = [&](const char* name) {
+        return attributes.value(kOfficeNs, QLatin1String(name));
+    };
+    const QStringView type = value("value-type");
+    if (type == QLatin1String("float") || type == QLatin1String("percentage") ||
+        type == QLatin1String("currency")) {
+        if (!value("value").isEmpty()) {
+            return numberText(value("value"));
+        }
+    } else if (type == QLatin1String("date")) {
+        if (std::optional<QString> date = isoDate(value("date-value"))) {
+            return date;
+        }
+    } else if (type == QLatin1String("boolean")) {
+        const QStringView truth = value("boolean-value");
+        if (truth == QLatin1String("true") || truth == QLatin1String("1")) {
+            return QStringLiteral("TRUE");
+        }
+        if (truth == QLatin1String("false") || truth == QLatin1String("0")) {
+            return QStringLiteral("FALSE");
+        }
+    }
+    if (attributes.hasAttribute(kOfficeNs, QLatin1String("string-value"))) {
+        return value("string-value").toString();
+    }
+    return std::nullopt;
+}
+
+// The text of the cell at which the reader stands, from its start to its end: the value of
+// its attributes, else its paragraphs.
 QString odsCell(QXmlStreamReader& xml, Archive& archive) {
-    const QXmlStreamAttributes attributes = xml.attributes();
-    const QStringView type = attributes.value(kOfficeNs, QLatin1String("value-type"));
+    if (std::optional<QString> value = attributeValue(xml.attributes())) {
+        xml.skipCurrentElement();
+        return *std::move(value);
+    }
     QString text;
     bool first = true;
     while (xml.readNextStartElement()) {
@@ -697,44 +778,19 @@ QString odsCell(QXmlStreamReader& xml, Archive& archive) {
             xml.skipCurrentElement();
         }
     }
-    const auto value = [&](const char* name) {
-        return attributes.value(kOfficeNs, QLatin1String(name));
-    };
-    if (type == QLatin1String("float") || type == QLatin1String("percentage") ||
-        type == QLatin1String("currency")) {
-        if (!value("value").isEmpty()) {
-            return numberText(value("value"));
-        }
-    } else if (type == QLatin1String("date")) {
-        if (const std::optional<QString> date = isoDate(value("date-value"))) {
-            return *date;
-        }
-    } else if (type == QLatin1String("boolean")) {
-        const QStringView truth = value("boolean-value");
-        if (truth == QLatin1String("true") || truth == QLatin1String("1")) {
-            return QStringLiteral("TRUE");
-        }
-        if (truth == QLatin1String("false") || truth == QLatin1String("0")) {
-            return QStringLiteral("FALSE");
-        }
-    }
-    // A text whose paragraphs do not show it exactly (blanks, line breaks) is written whole
-    // beside them.
-    if (attributes.hasAttribute(kOfficeNs, QLatin1String("string-value"))) {
-        return value("string-value").toString();
-    }
     return text;
 }
 
 bool readOds(Archive& archive, Rows& rows) {
-    if (const std::optional<QByteArray> type = archive.read(QStringLiteral("mimetype"))) {
-        if (!type->trimmed().startsWith("application/vnd.oasis.opendocument.spreadsheet")) {
+    if (archive.open(QStringLiteral("mimetype"))) {
+        const QByteArray type = archive.part().read(100);
+        archive.close(nullptr);
+        if (!type.trimmed().startsWith("application/vnd.oasis.opendocument.spreadsheet")) {
             notASheet(QStringLiteral("it is an OpenDocument file, but not a spreadsheet"));
         }
     }
-    const QString part = QStringLiteral("content.xml");
-    const QByteArray bytes = archive.read(part).value_or(QByteArray());
-    QXmlStreamReader xml(bytes);
+    archive.open(QStringLiteral("content.xml"));
+    QXmlStreamReader xml(&archive.part());
     // On to the first table.
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && isElement(xml, kTableNs, "table")) {
@@ -771,7 +827,7 @@ bool readOds(Archive& archive, Rows& rows) {
             line = std::min<qint64>(line + rowCount, kMaxRows + 1);
         }
     }
-    checkXml(xml, part);
+    archive.close(&xml);
     return true;
 }
 
