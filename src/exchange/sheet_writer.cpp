@@ -52,6 +52,16 @@ QByteArray cText(QString text) {
     return text.toUtf8();
 }
 
+[[noreturn]] void tooLong(Column column, int movie, qsizetype length) {
+    throw RuntimeError(kErrOverflow,
+                       QStringLiteral("The %1 of movie %2 is %3 characters long; a spreadsheet "
+                                      "cell holds at most %4. Nothing is exported.")
+                           .arg(QLatin1String(kColumnWords[column]))
+                           .arg(movie)
+                           .arg(length)
+                           .arg(kMaxCellChars));
+}
+
 // Refuses, before anything is written, a text no cell holds.
 void checkLengths(const MovieTable& t) {
     for (int i = 1; i <= t.MovieCount; ++i) {
@@ -64,14 +74,7 @@ void checkLengths(const MovieTable& t) {
              {kComment, &t.MovieComment[s]}}};
         for (const auto& [column, text] : texts) {
             if (text->size() > kMaxCellChars) {
-                throw RuntimeError(
-                    kErrOverflow,
-                    QStringLiteral("The %1 of movie %2 is %3 characters long; a spreadsheet "
-                                   "cell holds at most %4. Nothing is exported.")
-                        .arg(QLatin1String(kColumnWords[column]))
-                        .arg(i)
-                        .arg(text->size())
-                        .arg(kMaxCellChars));
+                tooLong(column, i, text->size());
             }
         }
     }
@@ -86,8 +89,13 @@ public:
         if (value.isEmpty()) {
             return;
         }
-        check(worksheet_write_string(sheet_, row, static_cast<lxw_col_t>(column),
-                                     cText(value).constData(), format));
+        const lxw_error error = worksheet_write_string(sheet_, row, static_cast<lxw_col_t>(column),
+                                                       cText(value).constData(), format);
+        // Within the bound, a text can still pass it once its "_x" sequences are escaped.
+        if (error == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED) {
+            tooLong(column, static_cast<int>(row), value.size());
+        }
+        check(error);
         fit(column, value.size());
     }
 

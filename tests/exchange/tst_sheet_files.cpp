@@ -287,8 +287,17 @@ void TstSheetFiles::textsReadBackAsWritten() {
                                                  "is exported."));
     }
     table.MovieComment[2].clear();
-    table.MovieGenre[4] = QString(40000, u'g');
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, SheetFile::xlsxImage(table));
+    // Within the bound as typed, past it once its "_x" sequences are kept from reading as
+    // escapes.
+    table.MovieGenre[4] = QStringLiteral("_x0041_").repeated(SheetFile::kMaxCellChars / 7);
+    try {
+        (void)SheetFile::xlsxImage(table);
+        QFAIL("a text past the bound was written");
+    } catch (const RuntimeError& e) {
+        QCOMPARE(e.number(), kErrOverflow);
+        QVERIFY2(e.description().startsWith(QStringLiteral("The genre of movie 4 is 32767")),
+                 qPrintable(e.description()));
+    }
 }
 
 // The file is replaced only once the new one is whole: a failed export leaves the old one.
