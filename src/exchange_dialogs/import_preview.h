@@ -3,31 +3,63 @@
 #include <QDialog>
 
 class ImportPreviewModel;
+class QCheckBox;
+class QComboBox;
 class QLabel;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
+class QStringListModel;
 class QTableView;
+class QTableWidget;
+class QWidget;
 
-// What an import will do, before it does it: a summary, the movies as they will be added
-// and every problem the file has, with its line. Import confirms; Cancel and the close box
-// change nothing.
+// What an import will do, decided with the user before it does it: the file's columns and
+// the field each fills, the medium of movies that name none, the movies to add with a tick
+// each (those already in the collection unticked), for a file Reelkeep exported the movies
+// it changes and those it lacks, and every value changed or left out on the way in.
+// Import confirms; Cancel and the close box change nothing.
 class ImportPreview : public QDialog {
     Q_OBJECT
 public:
     static inline const QString kTitle = QStringLiteral("Import CSV");
+    static inline const QString kSpreadsheetTitle = QStringLiteral("Import Spreadsheet");
+    // The columns of columnsView.
+    static constexpr int kHeaderColumn = 0;
+    static constexpr int kExampleColumn = 1;
+    static constexpr int kFieldColumn = 2;
 
     // Takes the model.
     ImportPreview(ImportPreviewModel* model, const QString& fileName, QWidget* parent);
 
     ImportPreviewModel& model() { return *model_; }
+    // The choice of field for the file's column, in columnsView.
+    QComboBox* fieldBox(int column) const;
 
     QLabel* summaryLabel;
+    QTableWidget* columnsView;
+    QComboBox* defaultMediumBox;
+    QListView* updatesView;
+    QCheckBox* removeMissingBox;
     QTableView* moviesView;
     QLabel* problemsLabel;
     QPlainTextEdit* problemsEdit;
     QPushButton* importButton;
     QPushButton* cancelButton;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void fillColumns();
+    // Everything that follows the plan: the fields, the updates, the notes, the widths.
+    void showPlan();
+    // Everything that follows the ticks: the summary and Import.
+    void showDecision();
+    // Space ticks or unticks the selected rows together, as the current row turns.
+    void toggleSelected();
+
     ImportPreviewModel* model_;
+    QStringListModel* updates_;
+    QWidget* updatesPane_;
 };
