@@ -189,9 +189,12 @@ QString ImportPreviewModel::summary() const {
     } else if (adding_ == 0) {
         text = QStringLiteral("No movie will be added.");
     } else {
-        text = (adding_ == 1 ? QStringLiteral("1 movie will be added")
-                             : QStringLiteral("%1 movies will be added").arg(adding_)) +
-               QStringLiteral(" after the %1 in the collection.").arg(collection_.MovieCount);
+        text =
+            (adding_ == 1 ? QStringLiteral("1 movie will be added")
+                          : QStringLiteral("%1 movies will be added").arg(adding_)) +
+            (collection_.MovieCount == 0
+                 ? QStringLiteral(".")
+                 : QStringLiteral(" after the %1 in the collection.").arg(collection_.MovieCount));
     }
     if (duplicatesLeftOut_ == 1) {
         text +=
@@ -217,7 +220,7 @@ QString ImportPreviewModel::notes() const {
         if (!notes.isEmpty()) {
             lines.append(heading);
             for (const MovieImport::Note& note : notes) {
-                lines.append(note.shown());
+                lines.append(QStringLiteral("  ") + note.shown());
             }
         }
     };

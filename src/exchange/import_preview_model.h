@@ -61,8 +61,8 @@ public:
     QString summary() const;
     // Each changing movie as one line: "No. 12  Alien: Year 1978 -> 1979".
     QStringList updateLines() const;
-    // What was changed on the way in and what was left out, a line each under a heading
-    // for each kind, and how many notes that is.
+    // What was changed on the way in and what was left out, a line each indented under a
+    // heading for each kind, and how many notes that is.
     QString notes() const;
     int noteCount() const;
     // The movies missing from the file, "No. 7  Brazil" one a line, at most `lines` lines.

@@ -32,6 +32,9 @@ constexpr Field kFieldOrder[] = {Field::Name,    Field::Year,   Field::Medium,
                                  Field::Region,  Field::Genre,  Field::Rating,
                                  Field::Comment, Field::Number, Field::Ignored};
 
+// The file's columns shown at first; more scroll.
+constexpr int kColumnsShown = 7;
+
 // The missing movies named in the tooltip of removeMissingBox.
 constexpr int kMissingShown = 20;
 
@@ -73,6 +76,7 @@ ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName,
     columnsView->setWordWrap(false);
     // The choices are what the keyboard reaches; the texts beside them are in their names.
     columnsView->setFocusPolicy(Qt::NoFocus);
+    columnsView->setTabKeyNavigation(false);
     columnsView->horizontalHeader()->setSectionResizeMode(kExampleColumn, QHeaderView::Stretch);
     columnsView->horizontalHeader()->setSectionResizeMode(kFieldColumn,
                                                           QHeaderView::ResizeToContents);
@@ -129,7 +133,7 @@ ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName,
     cancelButton->setAutoDefault(false);
 
     // Above, what the file is and what came of it; below, what Import does.
-    auto* splitter = new QSplitter(Qt::Vertical, this);
+    auto* splitter = splitter_ = new QSplitter(Qt::Vertical, this);
     splitter->setChildrenCollapsible(false);
     auto* fileSplitter = new QSplitter(Qt::Horizontal, splitter);
     fileSplitter->setChildrenCollapsible(false);
@@ -148,9 +152,7 @@ ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName,
     updatesPane->addWidget(removeMissingBox);
     updatesPane_ = updatesPane->parentWidget();
     addPane(splitter, new QLabel(QStringLiteral("Movies to add:"), this), moviesView);
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 2);
-    splitter->setStretchFactor(2, 5);
+    splitter->setStretchFactor(2, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -175,7 +177,7 @@ ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName,
     connect(importButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    QSize size(charWidth * 130, fontMetrics().height() * 40);
+    QSize size(charWidth * 130, fontMetrics().height() * 44);
     if (const QScreen* where = parent != nullptr ? parent->screen() : screen()) {
         size = size.boundedTo(where->availableSize() * 9 / 10);
     }
@@ -274,6 +276,26 @@ void ImportPreview::showDecision() {
     importButton->setEnabled(model_->changesSomething());
     const QSignalBlocker quiet(removeMissingBox);
     removeMissingBox->setChecked(model_->decision().removeMissing);
+}
+
+void ImportPreview::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!arranged_) {
+        arranged_ = true;
+        arrangePanes();
+    }
+}
+
+void ImportPreview::arrangePanes() {
+    const int total = splitter_->height();
+    const int rows = std::clamp(columnsView->rowCount(), 2, kColumnsShown);
+    const int table = columnsView->horizontalHeader()->height() +
+                      rows * columnsView->verticalHeader()->defaultSectionSize() +
+                      2 * columnsView->frameWidth();
+    const int top =
+        std::min(splitter_->widget(0)->height() - columnsView->height() + table, total * 2 / 5);
+    const int updates = updatesPane_->isVisibleTo(this) ? (total - top) / 3 : 0;
+    splitter_->setSizes({top, updates, total - top - updates});
 }
 
 void ImportPreview::toggleSelected() {

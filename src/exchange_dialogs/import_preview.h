@@ -9,6 +9,7 @@ class QLabel;
 class QListView;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class QStringListModel;
 class QTableView;
 class QTableWidget;
@@ -49,6 +50,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void fillColumns();
@@ -58,8 +60,12 @@ private:
     void showDecision();
     // Space ticks or unticks the selected rows together, as the current row turns.
     void toggleSelected();
+    // The first heights of the panes: a few of the file's columns, the movies the rest.
+    void arrangePanes();
 
     ImportPreviewModel* model_;
     QStringListModel* updates_;
     QWidget* updatesPane_;
+    QSplitter* splitter_;
+    bool arranged_ = false;
 };

@@ -194,7 +194,7 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("Name"), QStringLiteral("Year"), QStringLiteral("Rating")}
             << QStringList{QStringLiteral("[x] | 1 | VHS | Alien | 1979"),
                            QStringLiteral("[x] | 2 | VHS | Brazil | 1985")}
-            << QStringLiteral("2 movies will be added after the 0 in the collection.") << true;
+            << QStringLiteral("2 movies will be added.") << true;
         // The field goes to the column picked and leaves the one that had it; the row the
         // user unticked stays unticked in the plan made again.
         QTest::newRow("a column's field changed, the ticks kept")
@@ -243,7 +243,7 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("Name"), QStringLiteral("Medium")}
             << QStringList{QStringLiteral("[ ] | | DVD | Alien |"),
                            QStringLiteral("[x] | 1 | DivX | Brazil |")}
-            << QStringLiteral("1 movie will be added after the 0 in the collection.") << true;
+            << QStringLiteral("1 movie will be added.") << true;
         QTest::newRow("no name column: nothing to import")
             << QList<QStringList>{{year, QStringLiteral("Comment")},
                                   {QStringLiteral("1979"), QStringLiteral("Alien")}}
@@ -257,7 +257,7 @@ private Q_SLOTS:
             << Step([](ImportPreviewModel& m) { m.setColumnField(1, Field::Name); })
             << QStringList{QStringLiteral("Year"), QStringLiteral("Name")}
             << QStringList{QStringLiteral("[x] | 1 | VHS | Alien | 1979")}
-            << QStringLiteral("1 movie will be added after the 0 in the collection.") << true;
+            << QStringLiteral("1 movie will be added.") << true;
         QTest::newRow("update: missing movies stay")
             << kUpdateFile << kUpdatedCollection << none
             << QStringList{QStringLiteral("No."), QStringLiteral("Name"), QStringLiteral("Year")}
@@ -376,7 +376,7 @@ private Q_SLOTS:
         QCOMPARE(yearBox->count(), MovieImport::kFieldCount);
         QCOMPARE(preview.defaultMediumBox->currentText(), QStringLiteral("DVD"));
         QCOMPARE(preview.defaultMediumBox->count(), 8);
-        QVERIFY(preview.updatesView->isHidden());
+        QVERIFY(!preview.updatesView->isVisible());
         QCOMPARE(preview.summaryLabel->text(),
                  QStringLiteral("2 movies will be added after the 1 in the collection. 1 movie "
                                 "already in the collection is left out unless you tick it."));
