@@ -5,6 +5,7 @@
 #include "database/open_collection.h"
 #include "database/recovery_copy.h"
 #include "exchange/movie_csv.h"
+#include "exchange/movie_import.h"
 #include "model/collection_commands.h"
 
 #include <algorithm>
@@ -61,6 +62,11 @@ int Collection::importMovies(const QList<MovieCsv::ImportedMovie>& movies) {
         return added > 0;
     });
     return added;
+}
+
+bool Collection::importPlan(const MovieImport::Plan& plan, const MovieImport::Decision& decision) {
+    return edit(kImportStep,
+                [&](MovieTable& table) { return MovieImport::apply(table, plan, decision); });
 }
 
 void Collection::restore(const RecoveryCopy& copy) {

@@ -14,6 +14,10 @@ struct RecoveryCopy;
 namespace MovieCsv {
 struct ImportedMovie;
 }
+namespace MovieImport {
+struct Plan;
+struct Decision;
+}  // namespace MovieImport
 
 // The open collection: the movie table, the history of its changes, the file it was last
 // opened from or written to, and whether it holds changes no file has (`DataChanged`, set
@@ -60,6 +64,9 @@ public:
     void sort(SortKey key, const QString& step);
     // Appends the movies that fit, as the step "Import"; gives how many.
     int importMovies(const QList<MovieCsv::ImportedMovie>& movies);
+    // An import as the preview decided it (an update's changes and removals included), as
+    // the step "Import". False when it changes nothing.
+    bool importPlan(const MovieImport::Plan& plan, const MovieImport::Decision& decision);
     // The copy becomes the collection, as the step "Restore", of no file.
     void restore(const RecoveryCopy& copy);
 

@@ -1,6 +1,7 @@
 #include "exchange/movie_csv.h"
 
 #include "exchange/csv.h"
+#include "exchange/movie_import.h"
 #include "model/medium.h"
 #include "model/movie_table.h"
 #include "model/picture.h"
@@ -205,7 +206,7 @@ std::optional<ImportedMovie> movieOf(const Csv::Record& record, const std::vecto
     for (qsizetype i = 0; i < known; ++i) {
         const Column c = columns[static_cast<std::size_t>(i)];
         if (c != kColumns) {
-            cells[c] = record.fields[i];
+            cells[c] = MovieImport::withoutFormulaGuard(record.fields[i]);
         }
     }
     const int line = record.line;
@@ -275,8 +276,9 @@ QByteArray csvImage(const MovieTable& t) {
     }
     for (int i = 1; i <= t.MovieCount; ++i) {
         const auto s = static_cast<std::size_t>(i);
-        most += 64 + 3 * (t.MovieName[s].size() + t.MovieRegion[s].size() + t.MovieGenre[s].size() +
-                          t.MovieRating[s].size() + t.MovieComment[s].size());
+        most += 64 + 4 +
+                3 * (t.MovieName[s].size() + t.MovieRegion[s].size() + t.MovieGenre[s].size() +
+                     t.MovieRating[s].size() + t.MovieComment[s].size());
     }
     QByteArray bytes(most, Qt::Uninitialized);
     char* p = bytes.data();
@@ -296,10 +298,16 @@ QByteArray csvImage(const MovieTable& t) {
     for (int code = kFirstFormatCode; code <= kLastFormatCode; ++code) {
         labels[static_cast<std::size_t>(code)] = mediumText(code).toUtf8();
     }
+    // A text a spreadsheet would take for a formula carries the apostrophe that keeps it a
+    // text; the import takes it off again.
+    const auto field = [&p](const QString& value) {
+        p = Csv::writeUtf8Field(
+            p, MovieImport::needsFormulaGuard(value) ? QLatin1Char('\'') + value : value);
+    };
     // A placeholder for "not given" is an empty cell.
-    const auto text = [&p](const QString& value, const QString& placeholder) {
+    const auto text = [&p, &field](const QString& value, const QString& placeholder) {
         if (value != placeholder) {
-            p = Csv::writeUtf8Field(p, value);
+            field(value);
         }
         *p++ = ',';
     };
@@ -315,7 +323,7 @@ QByteArray csvImage(const MovieTable& t) {
             p = writeNumber(p, format);
         }
         *p++ = ',';
-        p = Csv::writeUtf8Field(p, t.MovieName[s]);
+        field(t.MovieName[s]);
         *p++ = ',';
         if (t.MovieYear[s] != ValueRules::kNoYearNumber) {
             p = writeNumber(p, t.MovieYear[s]);
@@ -324,7 +332,7 @@ QByteArray csvImage(const MovieTable& t) {
         text(t.MovieRegion[s], ValueRules::kNoRegion);
         text(t.MovieGenre[s], ValueRules::kNoGenre);
         text(t.MovieRating[s], ValueRules::kNoRating);
-        p = Csv::writeUtf8Field(p, t.MovieComment[s]);
+        field(t.MovieComment[s]);
         *p++ = '\r';
         *p++ = '\n';
     }
@@ -393,19 +401,22 @@ int fittingCount(const MovieTable& table, int count) {
     return std::clamp(MovieTable::kCapacity - table.MovieCount, 0, count);
 }
 
+void putMovie(MovieTable& t, int slot, const ImportedMovie& m) {
+    const auto s = static_cast<std::size_t>(slot);
+    t.MovieName[s] = m.name;
+    t.MovieYear[s] = m.year;
+    t.MovieFormat[s] = m.format;
+    t.MovieRegion[s] = m.region;
+    t.MovieRating[s] = m.rating;
+    t.MovieComment[s] = m.comment;
+    t.MovieGenre[s] = m.genre;
+}
+
 int appendMovies(MovieTable& t, const QList<ImportedMovie>& movies) {
     const int added = fittingCount(t, static_cast<int>(movies.size()));
     for (int k = 0; k < added; ++k) {
-        const ImportedMovie& m = movies[k];
-        const auto s = static_cast<std::size_t>(++t.MovieCount);
-        t.MovieName[s] = m.name;
-        t.MovieYear[s] = m.year;
-        t.MovieFormat[s] = m.format;
-        t.MovieRegion[s] = m.region;
-        t.MovieRating[s] = m.rating;
-        t.MovieComment[s] = m.comment;
-        t.MovieGenre[s] = m.genre;
-        ++t.FormatCount[static_cast<std::size_t>(m.format)];
+        putMovie(t, ++t.MovieCount, movies[k]);
+        ++t.FormatCount[static_cast<std::size_t>(movies[k].format)];
     }
     return added;
 }

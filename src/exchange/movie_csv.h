@@ -65,6 +65,9 @@ ImportPlan readImportFile(const QString& path);
 // How many of `count` movies fit into the table now.
 int fittingCount(const MovieTable& table, int count);
 
+// Writes the movie's values into `slot`; the counts stay as they are.
+void putMovie(MovieTable& table, int slot, const ImportedMovie& movie);
+
 // Appends the movies that fit after the last one and counts them in FormatCount. Gives how
 // many were added.
 int appendMovies(MovieTable& table, const QList<ImportedMovie>& movies);

@@ -60,8 +60,18 @@ struct Choices {
 
 // The column finder: each header by its name, in English, German, French, Spanish,
 // Italian, Dutch, Swedish or Finnish and as the movie sites name them, without regard to
-// case; a column named twice fills its field once; a site's average rating fills none.
-Choices guessChoices(const Sheet& sheet);
+// case; a column named twice fills its field once; a site's average rating fills none. A
+// No. column is taken as the numbers of `collection`'s movies (an update) when the names
+// of the file's numbered rows are mostly those movies' names; else it is ignored and the
+// rows are added.
+Choices guessChoices(const Sheet& sheet, const MovieTable* collection = nullptr);
+
+// A CSV cell that a spreadsheet would take as a formula (it starts with =, +, -, @, a tab
+// or a carriage return and is no plain number, leading apostrophes aside) is written with
+// a leading apostrophe, which the import takes off again.
+bool needsFormulaGuard(QStringView text);
+// The cell without that apostrophe; any other cell as it stands.
+QString withoutFormulaGuard(const QString& cell);
 
 // One cause and the lines of the file it touched, said once: "ratings on a scale of 1 to
 // 10 halved" with lines 2 to 6.
