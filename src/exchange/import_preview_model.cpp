@@ -43,7 +43,7 @@ ImportPreviewModel::ImportPreviewModel(MovieImport::Sheet sheet, const MovieTabl
     : QAbstractTableModel(parent),
       sheet_(std::move(sheet)),
       collection_(collection),
-      choices_(MovieImport::guessChoices(sheet_)) {
+      choices_(MovieImport::guessChoices(sheet_, &collection)) {
     choices_.columns.resize(sheet_.rows.isEmpty() ? 0 : sheet_.rows.first().fields.size(),
                             Field::Ignored);
     choices_.defaultMedium = knownMedium(defaultMedium);

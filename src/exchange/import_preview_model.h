@@ -26,7 +26,8 @@ public:
     // whole.
     static constexpr int kShownLength = 1000;
 
-    // The columns are guessed from the file's header; a default medium that is none of the
+    // The columns are guessed from the file's header and the collection (whether the file
+    // is an edited export of it); a default medium that is none of the
     // eight is VHS.
     ImportPreviewModel(MovieImport::Sheet sheet, const MovieTable& collection, qint16 defaultMedium,
                        QObject* parent = nullptr);

@@ -3,10 +3,12 @@
 #include "exchange/import_preview_model.h"
 #include "model/medium.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -15,12 +17,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStringListModel>
 #include <QStyle>
 #include <QTableView>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -51,6 +53,17 @@ QVBoxLayout* addPane(QSplitter* splitter, QLabel* caption, QWidget* widget) {
     return column;
 }
 
+// A screen reader names a choice by its own name; its list and its scroll bars too.
+void nameBox(QComboBox* box, const QString& name) {
+    box->setAccessibleName(name);
+    box->view()->setAccessibleName(name);
+}
+
+void nameScrollBars(QAbstractScrollArea* area) {
+    area->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll up and down"));
+    area->horizontalScrollBar()->setAccessibleName(QStringLiteral("Scroll left and right"));
+}
+
 }  // namespace
 
 ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName, QWidget* parent)
@@ -65,24 +78,19 @@ ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName,
     summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
     summaryLabel->setWordWrap(true);
 
-    columnsView = new QTableWidget(0, 3, this);
+    // Labels and boxes rather than a table's cells, so that a screen reader finds every
+    // choice where it stands.
+    columnsView = new QScrollArea(this);
     columnsView->setObjectName(QStringLiteral("columnsView"));
     columnsView->setAccessibleName(QStringLiteral("Columns of the file"));
-    columnsView->setHorizontalHeaderLabels(
-        {QStringLiteral("Column"), QStringLiteral("Example"), QStringLiteral("Fills")});
-    columnsView->verticalHeader()->hide();
-    columnsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    columnsView->setSelectionMode(QAbstractItemView::NoSelection);
-    columnsView->setWordWrap(false);
-    // The choices are what the keyboard reaches; the texts beside them are in their names.
+    columnsView->setWidgetResizable(true);
+    columnsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     columnsView->setFocusPolicy(Qt::NoFocus);
-    columnsView->setTabKeyNavigation(false);
-    columnsView->horizontalHeader()->setSectionResizeMode(kExampleColumn, QHeaderView::Stretch);
-    columnsView->horizontalHeader()->setSectionResizeMode(kFieldColumn,
-                                                          QHeaderView::ResizeToContents);
+    nameScrollBars(columnsView);
 
     defaultMediumBox = new QComboBox(this);
     defaultMediumBox->setObjectName(QStringLiteral("defaultMediumBox"));
+    nameBox(defaultMediumBox, QStringLiteral("Medium for movies without one"));
     for (const Medium& medium : kMedia) {
         defaultMediumBox->addItem(QLatin1String(medium.optionCaption), medium.code);
     }
@@ -95,7 +103,8 @@ ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName,
     problemsEdit->setObjectName(QStringLiteral("problemsEdit"));
     problemsEdit->setAccessibleName(QStringLiteral("Notes"));
     problemsEdit->setReadOnly(true);
-    problemsEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    problemsEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    nameScrollBars(problemsEdit);
 
     updates_ = new QStringListModel(this);
     updatesView = new QListView(this);
@@ -104,6 +113,7 @@ ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName,
     updatesView->setModel(updates_);
     updatesView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     updatesView->setUniformItemSizes(true);
+    nameScrollBars(updatesView);
     removeMissingBox = new QCheckBox(this);
     removeMissingBox->setObjectName(QStringLiteral("removeMissingBox"));
 
@@ -115,6 +125,9 @@ ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName,
     moviesView->setWordWrap(false);
     moviesView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     moviesView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab goes on to the next control, as everywhere in the dialog; the arrows move
+    // between the rows.
+    moviesView->setTabKeyNavigation(false);
     moviesView->horizontalHeader()->setStretchLastSection(true);
     moviesView->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     // Room for what each column holds: numbers, labels, a title, the comment the rest.
@@ -186,56 +199,67 @@ ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName,
 }
 
 QComboBox* ImportPreview::fieldBox(int column) const {
-    return qobject_cast<QComboBox*>(columnsView->cellWidget(column, kFieldColumn));
+    return fieldBoxes_.value(column);
 }
 
 void ImportPreview::fillColumns() {
-    const int count = model_->fileColumnCount();
-    columnsView->setRowCount(count);
+    auto* table = new QWidget(columnsView);
+    auto* grid = new QGridLayout(table);
+    const QStringList headings = {QStringLiteral("Column"), QStringLiteral("Example"),
+                                  QStringLiteral("Fills")};
+    for (int col = 0; col < headings.size(); ++col) {
+        auto* heading = new QLabel(headings[col], table);
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        grid->addWidget(heading, 0, col);
+    }
+    // Long texts are cut to what the column shows; the tooltip holds them whole.
+    const int charWidth = fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    auto cell = [&](const QString& text, int width) {
+        auto* label = new QLabel(fontMetrics().elidedText(text, Qt::ElideRight, width), table);
+        label->setToolTip(text);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    };
     QWidget* previous = columnsView;
-    for (int c = 0; c < count; ++c) {
+    for (int c = 0; c < model_->fileColumnCount(); ++c) {
         const QString header = model_->columnHeader(c);
         const QString example = model_->columnExample(c);
-        auto* headerItem = new QTableWidgetItem(header);
-        headerItem->setToolTip(header);
-        columnsView->setItem(c, kHeaderColumn, headerItem);
-        auto* exampleItem = new QTableWidgetItem(example);
-        exampleItem->setToolTip(example);
-        columnsView->setItem(c, kExampleColumn, exampleItem);
+        QLabel* headerLabel = cell(header, charWidth * 20);
+        grid->addWidget(headerLabel, c + 1, 0);
+        grid->addWidget(cell(example, charWidth * 30), c + 1, 1);
 
-        auto* box = new QComboBox(columnsView);
+        auto* box = new QComboBox(table);
         for (const Field field : kFieldOrder) {
             box->addItem(MovieImport::fieldLabel(field), static_cast<int>(field));
         }
-        box->setAccessibleName(
-            QStringLiteral("Column %1 fills")
-                .arg(header.trimmed().isEmpty() ? QString::number(c + 1) : header));
+        nameBox(box, QStringLiteral("Column %1 fills")
+                         .arg(header.trimmed().isEmpty() ? QString::number(c + 1) : header));
         if (!example.isEmpty()) {
             box->setAccessibleDescription(QStringLiteral("Example: ") + example);
         }
+        // The header names the choice where a screen reader asks the label for a name.
+        headerLabel->setBuddy(box);
         box->installEventFilter(this);
-        columnsView->setCellWidget(c, kFieldColumn, box);
+        grid->addWidget(box, c + 1, 2);
         connect(box, &QComboBox::currentIndexChanged, this, [this, c, box](int index) {
             model_->setColumnField(c, static_cast<Field>(box->itemData(index).toInt()));
         });
+        fieldBoxes_.append(box);
         setTabOrder(previous, box);
         previous = box;
     }
     setTabOrder(previous, defaultMediumBox);
-    if (count > 0) {
-        columnsView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        columnsView->verticalHeader()->setDefaultSectionSize(fieldBox(0)->sizeHint().height());
-    }
-    const int charWidth = fontMetrics().horizontalAdvance(QLatin1Char('x'));
-    columnsView->resizeColumnToContents(kHeaderColumn);
-    columnsView->setColumnWidth(kHeaderColumn, std::clamp(columnsView->columnWidth(kHeaderColumn),
-                                                          charWidth * 8, charWidth * 20));
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(grid->rowCount(), 1);
+    columnsView->setWidget(table);
 }
 
 void ImportPreview::showPlan() {
     const MovieImport::Plan& plan = model_->plan();
     for (int c = 0; c < model_->fileColumnCount(); ++c) {
-        QComboBox* box = fieldBox(c);
+        QComboBox* box = fieldBoxes_[c];
         const QSignalBlocker quiet(box);
         box->setCurrentIndex(box->findData(static_cast<int>(model_->choices().columns[c])));
     }
@@ -288,9 +312,10 @@ void ImportPreview::showEvent(QShowEvent* event) {
 
 void ImportPreview::arrangePanes() {
     const int total = splitter_->height();
-    const int rows = std::clamp(columnsView->rowCount(), 2, kColumnsShown);
-    const int table = columnsView->horizontalHeader()->height() +
-                      rows * columnsView->verticalHeader()->defaultSectionSize() +
+    // The heading and a few rows of the file's columns, each as high as its choice.
+    const auto* grid = static_cast<QGridLayout*>(columnsView->widget()->layout());
+    const int rows = std::min(model_->fileColumnCount(), kColumnsShown) + 1;
+    const int table = grid->cellRect(rows - 1, 2).bottom() + grid->contentsMargins().bottom() +
                       2 * columnsView->frameWidth();
     const int top =
         std::min(splitter_->widget(0)->height() - columnsView->height() + table, total * 2 / 5);
@@ -330,13 +355,6 @@ bool ImportPreview::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Wheel && !box->hasFocus()) {
         QCoreApplication::sendEvent(columnsView->verticalScrollBar(), event);
         return true;
-    }
-    if (event->type() == QEvent::FocusIn) {
-        for (int c = 0; c < columnsView->rowCount(); ++c) {
-            if (fieldBox(c) == box) {
-                columnsView->scrollTo(columnsView->model()->index(c, kFieldColumn));
-            }
-        }
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 
 class ImportPreviewModel;
 class QCheckBox;
@@ -9,10 +10,10 @@ class QLabel;
 class QListView;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QSplitter;
 class QStringListModel;
 class QTableView;
-class QTableWidget;
 class QWidget;
 
 // What an import will do, decided with the user before it does it: the file's columns and
@@ -25,20 +26,17 @@ class ImportPreview : public QDialog {
 public:
     static inline const QString kTitle = QStringLiteral("Import CSV");
     static inline const QString kSpreadsheetTitle = QStringLiteral("Import Spreadsheet");
-    // The columns of columnsView.
-    static constexpr int kHeaderColumn = 0;
-    static constexpr int kExampleColumn = 1;
-    static constexpr int kFieldColumn = 2;
 
     // Takes the model.
     ImportPreview(ImportPreviewModel* model, const QString& fileName, QWidget* parent);
 
     ImportPreviewModel& model() { return *model_; }
-    // The choice of field for the file's column, in columnsView.
+    // The choice of field for the file's column, in columnsView beside the column's header
+    // and an example; named "Column <header> fills".
     QComboBox* fieldBox(int column) const;
 
     QLabel* summaryLabel;
-    QTableWidget* columnsView;
+    QScrollArea* columnsView;
     QComboBox* defaultMediumBox;
     QListView* updatesView;
     QCheckBox* removeMissingBox;
@@ -64,6 +62,7 @@ private:
     void arrangePanes();
 
     ImportPreviewModel* model_;
+    QList<QComboBox*> fieldBoxes_;
     QStringListModel* updates_;
     QWidget* updatesPane_;
     QSplitter* splitter_;

@@ -17,10 +17,10 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTest>
 #include <functional>
 
@@ -365,11 +365,18 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&preview));
 
         QCOMPARE(preview.windowTitle(), QStringLiteral("Import CSV - list.csv"));
-        QCOMPARE(preview.columnsView->rowCount(), 3);
-        QCOMPARE(preview.columnsView->item(2, ImportPreview::kHeaderColumn)->text(),
-                 QStringLiteral("Notes"));
-        QCOMPARE(preview.columnsView->item(2, ImportPreview::kExampleColumn)->text(),
-                 QStringLiteral("cut"));
+        // Each column of the file: its header, its first value, and its choice.
+        QStringList texts;
+        for (const QLabel* label : preview.columnsView->widget()->findChildren<QLabel*>()) {
+            texts.append(label->text());
+        }
+        QCOMPARE(texts,
+                 (QStringList{
+                     QStringLiteral("Column"), QStringLiteral("Example"), QStringLiteral("Fills"),
+                     QStringLiteral("Title"), QStringLiteral("Alien"), QStringLiteral("Year"),
+                     QStringLiteral("1979"), QStringLiteral("Notes"), QStringLiteral("cut")}));
+        QVERIFY(preview.fieldBox(3) == nullptr);
+        QCOMPARE(preview.fieldBox(2)->accessibleDescription(), QStringLiteral("Example: cut"));
         QComboBox* yearBox = preview.fieldBox(1);
         QCOMPARE(yearBox->currentText(), QStringLiteral("Year"));
         QCOMPARE(yearBox->accessibleName(), QStringLiteral("Column Year fills"));
@@ -468,7 +475,8 @@ private Q_SLOTS:
         preview.model().setColumnField(2, Field::Ignored);
         QVERIFY(model->plan().updates.isEmpty());
         QVERIFY(!preview.importButton->isEnabled());
-        QTest::mouseClick(preview.removeMissingBox, Qt::LeftButton);
+        QTest::mouseClick(preview.removeMissingBox, Qt::LeftButton, {},
+                          QPoint(4, preview.removeMissingBox->height() / 2));
         QVERIFY(model->decision().removeMissing);
         QVERIFY(preview.importButton->isEnabled());
         QCOMPARE(preview.summaryLabel->text(),
