@@ -251,7 +251,8 @@ void ImportPreview::fillColumns() {
         previous = box;
     }
     setTabOrder(previous, defaultMediumBox);
-    grid->setColumnStretch(1, 1);
+    // The choices stay beside their columns however wide the pane.
+    grid->setColumnStretch(3, 1);
     grid->setRowStretch(grid->rowCount(), 1);
     columnsView->setWidget(table);
 }
@@ -321,6 +322,10 @@ void ImportPreview::arrangePanes() {
         std::min(splitter_->widget(0)->height() - columnsView->height() + table, total * 2 / 5);
     const int updates = updatesPane_->isVisibleTo(this) ? (total - top) / 3 : 0;
     splitter_->setSizes({top, updates, total - top - updates});
+    // The columns and the notes share the width alike, notes or none.
+    auto* fileSplitter = static_cast<QSplitter*>(splitter_->widget(0));
+    const int width = fileSplitter->width();
+    fileSplitter->setSizes({width / 2, width - width / 2});
 }
 
 void ImportPreview::toggleSelected() {
