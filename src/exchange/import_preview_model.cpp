@@ -73,10 +73,7 @@ void ImportPreviewModel::setColumnField(int column, Field field) {
         std::replace(choices_.columns.begin(), choices_.columns.end(), field, Field::Ignored);
     }
     choices_.columns[column] = field;
-    beginResetModel();
-    makePlan();
-    endResetModel();
-    Q_EMIT changed();
+    replan();
 }
 
 void ImportPreviewModel::setDefaultMedium(qint16 medium) {
@@ -84,6 +81,10 @@ void ImportPreviewModel::setDefaultMedium(qint16 medium) {
         return;
     }
     choices_.defaultMedium = medium;
+    replan();
+}
+
+void ImportPreviewModel::replan() {
     beginResetModel();
     makePlan();
     endResetModel();

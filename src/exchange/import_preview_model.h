@@ -27,8 +27,7 @@ public:
     static constexpr int kShownLength = 1000;
 
     // The columns are guessed from the file's header and the collection (whether the file
-    // is an edited export of it); a default medium that is none of the
-    // eight is VHS.
+    // is an edited export of it); a default medium that is none of the eight is VHS.
     ImportPreviewModel(MovieImport::Sheet sheet, const MovieTable& collection, qint16 defaultMedium,
                        QObject* parent = nullptr);
 
@@ -60,7 +59,7 @@ public:
     bool changesSomething() const;
     // What Import will do, in a sentence or two.
     QString summary() const;
-    // Each changing movie as one line: "No. 12  Alien: Year 1978 -> 1979".
+    // Each changing movie as one line: "No. 12  Alien: Year: 1978 -> 1979".
     QStringList updateLines() const;
     // What was changed on the way in and what was left out, a line each indented under a
     // heading for each kind, and how many notes that is.
@@ -83,6 +82,8 @@ Q_SIGNALS:
 
 private:
     void makePlan();
+    // The plan made again, and the rows with it.
+    void replan();
     // The numbers the taken movies get and how many are added, after a change of the
     // decision.
     void count();
