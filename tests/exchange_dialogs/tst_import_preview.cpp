@@ -425,6 +425,14 @@ private Q_SLOTS:
         QVERIFY(preview.model().decision().take[0]);
         QCOMPARE(preview.summaryLabel->text(),
                  QStringLiteral("3 movies will be added after the 1 in the collection."));
+        // Space on a selection turns every row of it as the current row turns.
+        QTest::keyClick(preview.moviesView, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(preview.moviesView, Qt::Key_Space);
+        QCOMPARE(preview.model().decision().take, (QList<bool>{false, false, false}));
+        QVERIFY(!preview.importButton->isEnabled());
+        QTest::keyClick(preview.moviesView, Qt::Key_Space);
+        QCOMPARE(preview.model().decision().take, (QList<bool>{true, true, true}));
+        QVERIFY(preview.importButton->isEnabled());
 
         preview.defaultMediumBox->setCurrentIndex(
             preview.defaultMediumBox->findText(QStringLiteral("TV")));
