@@ -67,15 +67,18 @@ int benchCsvExport(TestApp& app, int runs) {
     return 0;
 }
 
-// Reading a spreadsheet of 10000 rows for an import: decoding, parsing, checking every
-// value and building the preview's model, with the rows a preview first shows read from it.
+// Reading a spreadsheet of 10000 rows for an import: decoding, parsing, guessing the
+// columns, making the plan and building the preview's model, with the rows a preview first
+// shows read from it.
 int benchCsvImport(TestApp& app, int runs) {
     const QByteArray bytes = MovieCsv::csvImage(app.table());
     const QString file = app.path(QStringLiteral("import.csv"));
     saveWholeFile(file, bytes);
     int rows = 0;
+    // Into an empty collection, so that every movie of the file is a row to add.
+    const MovieTable empty;
     const double ms = medianMs(runs, [&] {
-        ImportPreviewModel model(MovieCsv::readImportFile(file), 0);
+        ImportPreviewModel model(MovieImport::readFile(file), empty, kFormatVhs);
         for (int r = 0; r < std::min(model.rowCount(), 40); ++r) {
             for (int c = 0; c < model.columnCount(); ++c) {
                 (void)model.index(r, c).data();

@@ -1,80 +1,342 @@
 #include "exchange/import_preview_model.h"
 
+#include "model/medium.h"
 #include "model/movie_table.h"
 #include "model/value_rules.h"
 
-ImportPreviewModel::ImportPreviewModel(MovieCsv::ImportPlan plan, int movieCount, QObject* parent)
-    : QAbstractTableModel(parent),
-      plan_(std::move(plan)),
-      movieCount_(movieCount),
-      adding_(std::clamp(MovieTable::kCapacity - movieCount, 0,
-                         static_cast<int>(plan_.movies.size()))) {}
+namespace {
 
-int ImportPreviewModel::notFitting() const {
-    return static_cast<int>(plan_.movies.size()) - adding_ + plan_.moviesNotKept;
+using MovieImport::Field;
+
+// A text as a cell shows it: a very long one cut, never inside a surrogate pair.
+QString shown(const QString& text) {
+    if (text.size() <= ImportPreviewModel::kShownLength) {
+        return text;
+    }
+    qsizetype end = ImportPreviewModel::kShownLength;
+    if (text[end - 1].isHighSurrogate()) {
+        --end;
+    }
+    return text.left(end) + QChar(0x2026);
+}
+
+QString orEmpty(const QString& value, const QString& placeholder) {
+    return value == placeholder ? QString() : shown(value);
+}
+
+// The medium as the edit dialogs name it, as the choice of the default medium does.
+QString mediumLabel(int code) {
+    return isFormatCode(code) ? QLatin1String(mediumOf(code).optionCaption) : QString::number(code);
+}
+
+qint16 knownMedium(qint16 code) {
+    return isFormatCode(code) ? code : kFormatVhs;
+}
+
+// A column's example is the first value given among this many rows.
+constexpr int kExampleRows = 50;
+
+}  // namespace
+
+ImportPreviewModel::ImportPreviewModel(MovieImport::Sheet sheet, const MovieTable& collection,
+                                       qint16 defaultMedium, QObject* parent)
+    : QAbstractTableModel(parent),
+      sheet_(std::move(sheet)),
+      collection_(collection),
+      choices_(MovieImport::guessChoices(sheet_, &collection)) {
+    choices_.columns.resize(sheet_.rows.isEmpty() ? 0 : sheet_.rows.first().fields.size(),
+                            Field::Ignored);
+    choices_.defaultMedium = knownMedium(defaultMedium);
+    makePlan();
+}
+
+QString ImportPreviewModel::columnHeader(int column) const {
+    return sheet_.rows.isEmpty() ? QString() : shown(sheet_.rows.first().fields.value(column));
+}
+
+QString ImportPreviewModel::columnExample(int column) const {
+    const qsizetype end = std::min<qsizetype>(sheet_.rows.size(), kExampleRows + 1);
+    for (qsizetype r = 1; r < end; ++r) {
+        const QString value = sheet_.rows[r].fields.value(column).trimmed();
+        if (!value.isEmpty()) {
+            return shown(value);
+        }
+    }
+    return QString();
+}
+
+void ImportPreviewModel::setColumnField(int column, Field field) {
+    if (column < 0 || column >= fileColumnCount() || choices_.columns[column] == field) {
+        return;
+    }
+    if (field != Field::Ignored) {
+        std::replace(choices_.columns.begin(), choices_.columns.end(), field, Field::Ignored);
+    }
+    choices_.columns[column] = field;
+    replan();
+}
+
+void ImportPreviewModel::setDefaultMedium(qint16 medium) {
+    if (!isFormatCode(medium) || medium == choices_.defaultMedium) {
+        return;
+    }
+    choices_.defaultMedium = medium;
+    replan();
+}
+
+void ImportPreviewModel::replan() {
+    beginResetModel();
+    makePlan();
+    endResetModel();
+    Q_EMIT changed();
+}
+
+void ImportPreviewModel::makePlan() {
+    plan_ = MovieImport::makePlan(sheet_, choices_, collection_);
+    const bool removeMissing = decision_.removeMissing;
+    decision_ = MovieImport::defaultDecision(plan_);
+    decision_.removeMissing = removeMissing;
+    decision_.take.resize(plan_.movies.size());
+    for (qsizetype i = 0; i < plan_.movies.size(); ++i) {
+        const auto tick = ticks_.constFind(plan_.movies[i].line);
+        if (tick != ticks_.cend()) {
+            decision_.take[i] = *tick;
+        }
+    }
+    count();
+}
+
+void ImportPreviewModel::count() {
+    const qsizetype rows = plan_.movies.size();
+    numbers_.fill(0, rows);
+    int last = collection_.MovieCount -
+               (decision_.removeMissing ? static_cast<int>(plan_.missing.size()) : 0);
+    taken_ = 0;
+    duplicatesLeftOut_ = 0;
+    for (qsizetype i = 0; i < rows; ++i) {
+        if (decision_.take[i]) {
+            ++taken_;
+            if (last < MovieTable::kCapacity) {
+                numbers_[i] = ++last;
+            }
+        } else if (plan_.duplicateOf.value(i) != 0) {
+            ++duplicatesLeftOut_;
+        }
+    }
+    adding_ = MovieImport::addingCount(collection_, plan_, decision_);
+}
+
+void ImportPreviewModel::setTaken(int row, bool taken) {
+    setTaken(QList<int>{row}, taken);
+}
+
+void ImportPreviewModel::setTaken(const QList<int>& rows, bool taken) {
+    int first = rowCount();
+    for (const int row : rows) {
+        if (row >= 0 && row < rowCount() && decision_.take[row] != taken) {
+            decision_.take[row] = taken;
+            ticks_.insert(plan_.movies[row].line, taken);
+            first = std::min(first, row);
+        }
+    }
+    if (first == rowCount()) {
+        return;
+    }
+    count();
+    // The rows below the first change move up or down a number.
+    Q_EMIT dataChanged(index(first, kAddColumn), index(rowCount() - 1, kNumberColumn),
+                       {Qt::CheckStateRole, Qt::DisplayRole});
+    Q_EMIT changed();
+}
+
+void ImportPreviewModel::setRemoveMissing(bool remove) {
+    if (remove == decision_.removeMissing) {
+        return;
+    }
+    decision_.removeMissing = remove;
+    count();
+    if (rowCount() > 0 && !plan_.missing.isEmpty()) {
+        Q_EMIT dataChanged(index(0, kNumberColumn), index(rowCount() - 1, kNumberColumn),
+                           {Qt::DisplayRole});
+    }
+    Q_EMIT changed();
+}
+
+bool ImportPreviewModel::changesSomething() const {
+    return plan_.usable && (adding_ > 0 || !plan_.updates.isEmpty() ||
+                            (decision_.removeMissing && !plan_.missing.isEmpty()));
 }
 
 QString ImportPreviewModel::summary() const {
-    QString text;
     if (!plan_.usable) {
-        text = QStringLiteral("Nothing can be imported from this file.");
+        return QStringLiteral("Nothing can be imported from this file.");
+    }
+    QString text;
+    if (plan_.update) {
+        const qsizetype changing = plan_.updates.size();
+        text = changing == 0   ? QStringLiteral("No movie will change")
+               : changing == 1 ? QStringLiteral("1 movie will change")
+                               : QStringLiteral("%1 movies will change").arg(changing);
+        text += adding_ == 0 ? QStringLiteral(", none will be added")
+                             : QStringLiteral(", %1 will be added").arg(adding_);
+        const qsizetype missing = plan_.missing.size();
+        if (missing > 0) {
+            text += decision_.removeMissing
+                        ? QStringLiteral(", %1 missing from the file will be removed").arg(missing)
+                    : missing == 1 ? QStringLiteral(", 1 missing from the file stays")
+                                   : QStringLiteral(", %1 missing from the file stay").arg(missing);
+        }
+        text += QLatin1Char('.');
     } else if (adding_ == 0) {
         text = QStringLiteral("No movie will be added.");
     } else {
-        text = (adding_ == 1 ? QStringLiteral("1 movie will be added")
-                             : QStringLiteral("%1 movies will be added").arg(adding_)) +
-               QStringLiteral(" after the %1 in the collection.").arg(movieCount_);
+        text =
+            (adding_ == 1 ? QStringLiteral("1 movie will be added")
+                          : QStringLiteral("%1 movies will be added").arg(adding_)) +
+            (collection_.MovieCount == 0
+                 ? QStringLiteral(".")
+                 : QStringLiteral(" after the %1 in the collection.").arg(collection_.MovieCount));
     }
-    if (notFitting() > 0) {
+    if (duplicatesLeftOut_ == 1) {
+        text +=
+            QStringLiteral(" 1 movie already in the collection is left out unless you tick it.");
+    } else if (duplicatesLeftOut_ > 1) {
+        text += QStringLiteral(
+                    " %1 movies already in the collection are left out unless you "
+                    "tick them.")
+                    .arg(duplicatesLeftOut_);
+    }
+    const int notFitting = taken_ - adding_ + plan_.moviesNotKept;
+    if (notFitting > 0) {
         text += QStringLiteral(" %1 do not fit: a collection holds %2 movies at most.")
-                    .arg(notFitting())
+                    .arg(notFitting)
                     .arg(MovieTable::kCapacity);
     }
     return text;
 }
 
+QString ImportPreviewModel::notes() const {
+    QStringList lines;
+    auto group = [&lines](const QString& heading, const QList<MovieImport::Note>& notes) {
+        if (!notes.isEmpty()) {
+            lines.append(heading);
+            for (const MovieImport::Note& note : notes) {
+                lines.append(QStringLiteral("  ") + note.shown());
+            }
+        }
+    };
+    group(QStringLiteral("Changed on the way in:"), plan_.changes);
+    group(QStringLiteral("Left out:"), plan_.problems);
+    return lines.join(QLatin1Char('\n'));
+}
+
+int ImportPreviewModel::noteCount() const {
+    return static_cast<int>(plan_.changes.size() + plan_.problems.size());
+}
+
+QStringList ImportPreviewModel::updateLines() const {
+    QStringList lines;
+    lines.reserve(plan_.updates.size());
+    for (const MovieImport::MovieUpdate& update : plan_.updates) {
+        lines.append(shown(
+            QStringLiteral("No. %1  %2: %3")
+                .arg(QString::number(update.number), update.before.name, update.differences())));
+    }
+    return lines;
+}
+
+QString ImportPreviewModel::missingText(int lines) const {
+    QStringList text;
+    for (const int number : plan_.missing) {
+        if (text.size() == lines) {
+            text.append(QStringLiteral("... and %1 more").arg(plan_.missing.size() - lines));
+            break;
+        }
+        const QString name = number >= 1 && number <= collection_.MovieCount
+                                 ? shown(collection_.MovieName[number])
+                                 : QString();
+        text.append(QStringLiteral("No. %1  %2").arg(QString::number(number), name));
+    }
+    return text.join(QLatin1Char('\n'));
+}
+
 int ImportPreviewModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : adding_;
+    return parent.isValid() ? 0 : static_cast<int>(plan_.movies.size());
 }
 
 int ImportPreviewModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(MovieCsv::headers().size());
+    return parent.isValid() ? 0 : kColumnCount;
 }
 
 QVariant ImportPreviewModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= adding_) {
+    if (!index.isValid() || index.row() >= rowCount()) {
         return QVariant();
     }
-    const MovieCsv::ImportedMovie& m = plan_.movies[index.row()];
-    auto shown = [](const QString& value, const QString& placeholder) {
-        return value == placeholder ? QString() : value;
-    };
-    switch (index.column()) {
-        case 0:
-            return QString::number(movieCount_ + index.row() + 1);
-        case 1:
-            return MovieCsv::mediumText(m.format);
-        case 2:
-            return m.name;
-        case 3:
-            return m.year == ValueRules::kNoYearNumber ? QString() : QString::number(m.year);
-        case 4:
-            return shown(m.region, ValueRules::kNoRegion);
-        case 5:
-            return shown(m.genre, ValueRules::kNoGenre);
-        case 6:
-            return shown(m.rating, ValueRules::kNoRating);
-        case 7:
-            return m.comment;
-        default:
-            return QVariant();
+    const int row = index.row();
+    const int duplicateOf = plan_.duplicateOf.value(row);
+    if (role == Qt::ToolTipRole) {
+        return duplicateOf == 0
+                   ? QVariant()
+                   : QVariant(
+                         QStringLiteral("Already in the collection as No. %1").arg(duplicateOf));
     }
+    if (index.column() == kAddColumn) {
+        if (role == Qt::CheckStateRole) {
+            return decision_.take[row] ? Qt::Checked : Qt::Unchecked;
+        }
+        if (role == Qt::DisplayRole && duplicateOf != 0) {
+            return QStringLiteral("Already No. %1").arg(duplicateOf);
+        }
+        return QVariant();
+    }
+    if (role != Qt::DisplayRole) {
+        return QVariant();
+    }
+    const MovieCsv::ImportedMovie& m = plan_.movies[row];
+    switch (static_cast<Field>(index.column())) {
+        case Field::Number:
+            return numbers_[row] == 0 ? QString() : QString::number(numbers_[row]);
+        case Field::Medium:
+            return mediumLabel(m.format);
+        case Field::Name:
+            return shown(m.name);
+        case Field::Year:
+            return m.year == ValueRules::kNoYearNumber ? QString() : QString::number(m.year);
+        case Field::Region:
+            return orEmpty(m.region, ValueRules::kNoRegion);
+        case Field::Genre:
+            return orEmpty(m.genre, ValueRules::kNoGenre);
+        case Field::Rating:
+            return orEmpty(m.rating, ValueRules::kNoRating);
+        case Field::Comment:
+            return shown(m.comment);
+        case Field::Ignored:
+            break;
+    }
+    return QVariant();
+}
+
+bool ImportPreviewModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.column() != kAddColumn || role != Qt::CheckStateRole) {
+        return false;
+    }
+    setTaken(index.row(), value.toInt() == Qt::Checked);
+    return true;
+}
+
+Qt::ItemFlags ImportPreviewModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == kAddColumn) {
+        flags |= Qt::ItemIsUserCheckable;
+    }
+    return flags;
 }
 
 QVariant ImportPreviewModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
-        section >= MovieCsv::headers().size()) {
+        section >= kColumnCount) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return MovieCsv::headers()[section];
+    return section == kAddColumn ? QStringLiteral("Add")
+                                 : MovieImport::fieldLabel(static_cast<Field>(section));
 }

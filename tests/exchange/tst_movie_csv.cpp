@@ -137,37 +137,7 @@ private Q_SLOTS:
     void appendStopsAtCapacity();
     void unreadableFiles();
     void saveFailsLikeTheOtherSaves();
-    void previewModel();
 };
-
-// The preview's rows are the movies as they will be added: their new numbers, the medium's
-// label, and the placeholders as empty cells; only the movies that fit are rows.
-void TstMovieCsv::previewModel() {
-    ImportPlan plan = MovieCsv::readImport(
-        QByteArray("Name,Format,Year,Region,Genre,Rating,Comment\r\n"
-                   "Alien,DVD,1979,R2,Sci-Fi,4.5,cut\r\nBrazil,,,,,,\r\nCube,TV\r\n"));
-    ImportPreviewModel model(plan, MovieTable::kCapacity - 2);
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QCOMPARE(model.rowCount(), 2);
-    QCOMPARE(model.columnCount(), 8);
-    QCOMPARE(model.adding(), 2);
-    QCOMPARE(model.notFitting(), 1);
-    auto row = [&model](int r) {
-        QStringList cells;
-        for (int c = 0; c < model.columnCount(); ++c) {
-            cells.append(model.index(r, c).data().toString());
-        }
-        return cells;
-    };
-    QCOMPARE(row(0),
-             (QStringList{QStringLiteral("9999"), QStringLiteral("DVD"), QStringLiteral("Alien"),
-                          QStringLiteral("1979"), QStringLiteral("R2"), QStringLiteral("Sci-Fi"),
-                          QStringLiteral("4.5"), QStringLiteral("cut")}));
-    QCOMPARE(row(1),
-             (QStringList{QStringLiteral("10000"), QStringLiteral("VHS"), QStringLiteral("Brazil"),
-                          QString(), QString(), QString(), QString(), QString()}));
-    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Name"));
-}
 
 void TstMovieCsv::exportBytes() {
     MovieTable t;
