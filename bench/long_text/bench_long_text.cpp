@@ -63,13 +63,14 @@ void notePeak(const std::string& operation, long peakBefore, qint64 bytes) {
 }
 
 // A row against reading the file's bytes, and its note on the memory.
-void measure(const std::string& operation, const QString& file, const std::function<void()>& work) {
+void measure(const std::string& operation, const QString& file, const std::function<void()>& work,
+             const char* target = kTarget) {
     const qint64 bytes = QFileInfo(file).size();
     const long before = peakKilobytes();
     const auto [ms, baseMs] = medianMsInTurns(runs, work, [&file] { (void)readWholeFile(file); });
     const std::string baseline =
         "reading the " + std::to_string(bytes / 1024) + " KiB file's bytes";
-    printRow(operation.c_str(), ms, baseline.c_str(), baseMs, kTarget);
+    printRow(operation.c_str(), ms, baseline.c_str(), baseMs, target);
     notePeak(operation, before, bytes);
 }
 
@@ -80,7 +81,8 @@ void paintOnce(QWidget& widget) {
 }
 
 // A CSV file whose first movie has `comment`, read to the import preview's model.
-bool previewRow(const std::string& what, const QString& file, const QString& comment) {
+bool previewRow(const std::string& what, const QString& file, const QString& comment,
+                const char* target = kTarget) {
     // The plan keeps the comment whole; the preview's cells are asked for what they show.
     const auto preview = [&file] {
         ImportPreviewModel model(MovieCsv::readImportFile(file), 0);
@@ -93,7 +95,8 @@ bool previewRow(const std::string& what, const QString& file, const QString& com
         std::fprintf(stderr, "%s: the preview's plan lost the long comment\n", what.c_str());
         return false;
     }
-    measure(what + ": to the preview model", file, [&preview] { (void)preview(); });
+    measure(
+        what + ": to the preview model", file, [&preview] { (void)preview(); }, target);
     return true;
 }
 
@@ -193,7 +196,8 @@ bool unclosedRow(TestApp& app) {
     const QString text = longText(u"never closed, over\r\nlines ", 50 * 1024 * 1024);
     const QString file = app.path(QStringLiteral("unclosed.csv"));
     saveWholeFile(file, QByteArray("Name,Comment\r\nLong,\"" + text.toUtf8()));
-    return previewRow("CSV 50 MiB unclosed", file, text);
+    // Decoding, reading and keeping 50 MiB: a few passes over the bytes.
+    return previewRow("CSV 50 MiB unclosed", file, text, "within 20x");
 }
 
 }  // namespace
