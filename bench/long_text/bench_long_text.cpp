@@ -1,14 +1,13 @@
 // One text of 4 MiB through every reader and onto the screen, each against reading the same
-// file's bytes, measured in the same run: a CSV comment to the import preview's model and
-// its table painted once, a .kvr movie name through File > Open (read, listed, the grid
-// painted once), the recovery copy restored at start-up (read, restored, listed, painted),
-// and the grid's listing and one paint alone. Then a CSV of 50 MiB whose quote is never
-// closed, to the preview's model. The peak memory each adds is printed after the table.
+// file's bytes, measured in the same run: a .kvr movie name through File > Open (read,
+// listed, the grid painted once) and the grid's listing and one paint alone, the recovery
+// copy restored at start-up (read, restored, listed, painted), a CSV comment to the import
+// preview's model and the preview's table painted once. Then a CSV of 50 MiB whose quote is
+// never closed, to the preview's model. The peak memory each adds is printed after the table.
 //
 //   bench_long_text [runs]     (default 5; medians)
 
 #include "bench_util.h"
-#include "collection/collection.h"
 #include "collection/recovery_keeper.h"
 #include "database/database_writer.h"
 #include "database/recovery_copy.h"
@@ -152,33 +151,32 @@ bool kvrRows(TestApp& app) {
     return form.grid().TextMatrix(1, kColName) == table.MovieName[1];
 }
 
-bool recoveryRow(TestApp& app) {
+bool recoveryRow() {
     const QString text = longText(u"kept, \"whole\"\r\nwith \u00e9t\u00e9 \u263a ", kLength);
     RecoveryCopy copy;
     copy.saved = QDateTime::currentDateTimeUtc();
     copy.movies = {
         {text, 1984, 1, QStringLiteral("R2"), QStringLiteral("4"), text, QStringLiteral("War")}};
     const QByteArray image = recoveryImage(copy);
-    const QString file = app.path(QStringLiteral("recovery.json"));
-    Collection& collection = app.form().collection();
     bool whole = true;
     std::vector<double> restoreMs;
     std::vector<double> baseMs;
     const long before = peakKilobytes();
-    // Each run starts as a start-up does: an empty collection and the copy left behind,
-    // restored with Yes.
+    // Each run is a start-up of its own, made outside the time: a window with an empty
+    // collection and the copy left behind, restored with Yes.
     for (int run = 0; run <= runs; ++run) {
-        collection.clear();
+        TestApp app;
+        const QString file = app.path(QStringLiteral("recovery.json"));
         saveRecoveryFile(file, image);
         baseMs.push_back(timedMs([&file] { (void)readWholeFile(file); }));
         app.desktop.answers.enqueue(Desktop::Answer::Yes);
-        auto keeper = std::make_unique<RecoveryKeeper>(collection, app.desktop, file);
+        RecoveryKeeper keeper(app.form().collection(), app.desktop, file);
         restoreMs.push_back(timedMs([&] {
-            keeper->start();
+            keeper.start();
             paintOnce(*app.form().MSFlexGrid1);
         }));
         whole = whole && recoveryMovies(app.table()) == copy.movies;
-        keeper->finish();
+        keeper.finish();
     }
     // The first run warms up.
     restoreMs.erase(restoreMs.begin());
@@ -213,7 +211,8 @@ int main(int argc, char** argv) {
     std::printf("one text of 4 MiB, %d runs each, median times\n\n", runs);
     printHeader();
     TestApp app;
-    const bool ok = csvRows(app) && kvrRows(app) && recoveryRow(app) && unclosedRow(app);
+    // In the order of the memory they take, so that each note of the peak is the row's own.
+    const bool ok = kvrRows(app) && recoveryRow() && csvRows(app) && unclosedRow(app);
     std::printf("\n%s", notes.c_str());
     if (!ok) {
         std::fprintf(stderr, "a long text did not come through whole\n");
