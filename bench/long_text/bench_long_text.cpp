@@ -1,13 +1,15 @@
 // One text of 4 MiB through every reader and onto the screen, each against reading the same
 // file's bytes, measured in the same run: a .kvr movie name through File > Open (read,
-// listed, the grid painted once) and the grid's listing and one paint alone, the recovery
-// copy restored at start-up (read, restored, listed, painted), a CSV comment to the import
-// preview's model and the preview's table painted once. Then a CSV of 50 MiB whose quote is
-// never closed, to the preview's model. The peak memory each adds is printed after the table.
+// listed, the grid painted once), the grid's listing and one paint alone, a hundred edits of
+// that movie as steps of the history, the recovery copy restored at start-up (read,
+// restored, listed, painted), a CSV comment to the import preview's model and the preview's
+// table painted once. Then a CSV of 50 MiB whose quote is never closed, to the preview's
+// model. The peak memory each adds is printed after the table.
 //
 //   bench_long_text [runs]     (default 5; medians)
 
 #include "bench_util.h"
+#include "collection/collection.h"
 #include "collection/recovery_keeper.h"
 #include "database/database_writer.h"
 #include "database/recovery_copy.h"
@@ -148,7 +150,21 @@ bool kvrRows(TestApp& app) {
         listMovies(app.table(), form.grid(), ListingFlags());
         paintOnce(*form.MSFlexGrid1);
     });
-    return form.grid().TextMatrix(1, kColName) == table.MovieName[1];
+    if (form.grid().TextMatrix(1, kColName) != table.MovieName[1]) {
+        return false;
+    }
+
+    // A full history of small changes to the movie: each step keeps its row.
+    Collection& collection = form.collection();
+    measure("100 edits of the 4 MiB movie, each a step", file, [&collection] {
+        for (int i = 0; i < UndoHistory::kMaxSteps; ++i) {
+            collection.edit(QStringLiteral("Modify"), [i](MovieTable& t) {
+                t.MovieYear[1] = static_cast<qint16>(1900 + i);
+                return true;
+            });
+        }
+    });
+    return app.table().MovieName[1] == table.MovieName[1];
 }
 
 bool recoveryRow() {
