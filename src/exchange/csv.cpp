@@ -1,6 +1,8 @@
 #include "exchange/csv.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 namespace Csv {
 
@@ -53,6 +55,49 @@ char* writeUtf8(char* p, QStringView text, char16_t separator) {
     return p;
 }
 
+// The line ends in a text, CR LF counted once: every CR and LF, less the LFs that follow
+// a CR. One pass without branches, so a field of many MiB passes quickly.
+int lineEnds(QStringView text) {
+    qsizetype ends = 0;
+    bool afterCr = false;
+    for (const char16_t c : std::u16string_view(text.utf16(), std::size_t(text.size()))) {
+        const bool lf = c == u'\n';
+        ends += qsizetype(lf) + qsizetype(c == u'\r') - qsizetype(lf && afterCr);
+        afterCr = c == u'\r';
+    }
+    return static_cast<int>(ends);
+}
+
+// Reads the quoted part of a field into `value`, from just past its opening quote: a
+// doubled quote becomes one, line breaks stay as they stand (CR LF included) and are
+// counted. Leaves i past the closing quote and gives true, or at the end of the text when
+// the quote is never closed. The value is made once, at its size, and copied a run between
+// quotes at a time: a field may be many MiB long.
+bool readQuoted(QStringView text, qsizetype& i, int& line, QString& value) {
+    const qsizetype n = text.size();
+    // The closing quote is the first that is not doubled.
+    qsizetype end = text.indexOf(u'"', i);
+    while (end >= 0 && end + 1 < n && text[end + 1] == u'"') {
+        end = text.indexOf(u'"', end + 2);
+    }
+    const bool closed = end >= 0;
+    if (!closed) {
+        end = n;
+    }
+    const QStringView quoted = text.sliced(i, end - i);
+    line += lineEnds(quoted);
+    value.reserve(value.size() + quoted.size());
+    qsizetype from = 0;
+    for (qsizetype q = quoted.indexOf(u'"'); q >= 0; q = quoted.indexOf(u'"', from)) {
+        // The first of a doubled quote: the run up to it and itself, not the second.
+        value += quoted.sliced(from, q + 1 - from);
+        from = q + 2;
+    }
+    value += quoted.sliced(from);
+    i = closed ? end + 1 : n;
+    return closed;
+}
+
 }  // namespace
 
 char* writeUtf8Field(char* p, QStringView text, QChar separator) {
@@ -70,17 +115,23 @@ char* writeUtf8Field(char* p, QStringView text, QChar separator) {
 QChar detectSeparator(QStringView text) {
     int commas = 0;
     int semicolons = 0;
-    bool quoted = false;
-    for (const QChar c : text) {
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
         if (c == u'"') {
-            quoted = !quoted;
-        } else if (!quoted && isLineBreak(c)) {
+            // Nothing inside quotes counts: on to the quote that ends them (or the first of a
+            // doubled one, after which they begin again).
+            i = text.indexOf(u'"', i + 1);
+            if (i < 0) {
+                break;
+            }
+        } else if (isLineBreak(c)) {
             if (commas + semicolons > 0) {
                 break;
             }
-        } else if (!quoted && c == u',') {
+        } else if (c == u',') {
             ++commas;
-        } else if (!quoted && c == u';') {
+        } else if (c == u';') {
             ++semicolons;
         }
     }
@@ -111,27 +162,7 @@ void readRecords(QStringView text, QChar separator, const std::function<bool(Rec
         while (!recordDone) {
             if (i < n && text[i] == u'"') {
                 ++i;
-                bool closed = false;
-                while (i < n) {
-                    if (text[i] == u'"') {
-                        if (i + 1 < n && text[i + 1] == u'"') {
-                            value += u'"';
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        closed = true;
-                        break;
-                    }
-                    if (isLineBreak(text[i])) {
-                        // Keep the break as it stands, CR LF included, and count the line.
-                        const qsizetype from = i;
-                        skipLineEnd();
-                        value += text.mid(from, i - from);
-                        continue;
-                    }
-                    value += text[i++];
-                }
+                const bool closed = readQuoted(text, i, line, value);
                 if (!closed && record.fault.isEmpty()) {
                     record.fault = kUnclosedQuote;
                 }
@@ -149,8 +180,7 @@ void readRecords(QStringView text, QChar separator, const std::function<bool(Rec
                 ++i;
             }
             value += text.mid(from, i - from);
-            record.fields.append(value);
-            value.clear();
+            record.fields.append(std::exchange(value, QString()));
             if (i < n && text[i] == separator) {
                 ++i;
                 continue;

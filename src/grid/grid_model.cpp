@@ -1,6 +1,7 @@
 #include "grid/grid_model.h"
 
 #include "model/grid_data.h"
+#include "model/shown_text.h"
 
 #include <algorithm>
 
@@ -112,7 +113,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     const int col = index.column();
     switch (role) {
         case Qt::DisplayRole:
-            return data_.TextMatrix(row, col);
+            return shownText(data_.TextMatrix(row, col));
         case PictureRole:
             return static_cast<int>(data_.cellPicture(row, col));
         case Qt::ToolTipRole:
@@ -131,7 +132,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             if (col == kColRating) {
                 return kNoRating;
             }
-            return data_.TextMatrix(row, col);
+            return shownText(data_.TextMatrix(row, col));
         }
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(alignmentFor(data_.cellAlignment(row, col)));

@@ -69,6 +69,9 @@ void MovieFilter::index(const MovieTable& table) {
     for (std::size_t i = 1; i <= count; ++i) {
         QString& h = haystacks_[i - 1];
         h.clear();
+        // Made once at its size: folding never lengthens a text, and one may run to MiB.
+        h.reserve(table.MovieName[i].size() + table.MovieGenre[i].size() +
+                  table.MovieRegion[i].size() + table.MovieComment[i].size() + 3);
         appendFolded(h, table.MovieName[i]);
         h.append(separator);
         if (table.MovieGenre[i] != kNoGenre) {

@@ -30,7 +30,11 @@ void PackedRows::appendRow(int slot, qint16 year, qint16 format,
     numbers_.push_back(year);
     numbers_.push_back(format);
     for (const QString* text : texts) {
-        text_ += *text;
+        if (text->size() > kLongestPacked) {
+            longTexts_.emplace_back(ends_.size(), *text);
+        } else {
+            text_ += *text;
+        }
         ends_.push_back(static_cast<quint32>(text_.size()));
     }
 }
@@ -40,7 +44,13 @@ Movie PackedRows::movie(std::size_t k) const {
         const std::size_t at = k * kTexts + static_cast<std::size_t>(i);
         const quint32 start = at == 0 ? 0 : ends_[at - 1];
         const qsizetype length = static_cast<qsizetype>(ends_[at] - start);
-        return length == 0 ? QString() : text_.mid(static_cast<qsizetype>(start), length);
+        if (length > 0) {
+            return text_.mid(static_cast<qsizetype>(start), length);
+        }
+        const auto shared = std::lower_bound(longTexts_.begin(), longTexts_.end(), at,
+                                             [](const std::pair<std::size_t, QString>& kept,
+                                                std::size_t n) { return kept.first < n; });
+        return shared != longTexts_.end() && shared->first == at ? shared->second : QString();
     };
     return {text(0), numbers_[2 * k], numbers_[2 * k + 1], text(1), text(2), text(3), text(4)};
 }
@@ -64,9 +74,17 @@ void PackedRows::exchangeTexts(int inUse, const std::function<void(Movie&)>& exc
 }
 
 std::size_t PackedRows::bytes() const {
-    return sizeof(*this) + slots_.capacity() * sizeof(qint16) +
-           numbers_.capacity() * sizeof(qint16) + ends_.capacity() * sizeof(quint32) +
-           static_cast<std::size_t>(text_.capacity()) * sizeof(QChar);
+    std::size_t total = sizeof(*this) + slots_.capacity() * sizeof(qint16) +
+                        numbers_.capacity() * sizeof(qint16) + ends_.capacity() * sizeof(quint32) +
+                        static_cast<std::size_t>(text_.capacity()) * sizeof(QChar) +
+                        longTexts_.capacity() * sizeof(longTexts_.front());
+    // A shared text costs nothing more while another holder keeps it too.
+    for (const auto& [at, text] : longTexts_) {
+        if (text.isDetached()) {
+            total += static_cast<std::size_t>(text.capacity()) * sizeof(QChar);
+        }
+    }
+    return total;
 }
 
 namespace {

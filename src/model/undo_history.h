@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The counts that travel with every step: what a listing shows beside the slots.
@@ -23,6 +24,8 @@ struct TableCounts {
 
 // Rows of the table kept apart from it, compactly: every text of every row in one string,
 // so a kept row costs its characters and a few numbers rather than five string headers.
+// A long text is kept as it stands instead, shared with the table and with every other step
+// that keeps it: a text of megabytes in a row that a hundred steps keep is kept once.
 class PackedRows {
 public:
     void append(const MovieTable& table, int slot);
@@ -41,10 +44,15 @@ private:
                    std::initializer_list<const QString*> texts);
 
     static constexpr int kTexts = 5;
+    // Longer texts are shared, not packed.
+    static constexpr qsizetype kLongestPacked = 1024;
     std::vector<qint16> slots_;
     std::vector<qint16> numbers_;  // year and format of each row
     std::vector<quint32> ends_;    // where each text of each row ends in text_
     QString text_;
+    // The shared texts, by their number among the texts of the rows (row * kTexts + text),
+    // ascending; each takes no room in text_.
+    std::vector<std::pair<std::size_t, QString>> longTexts_;
 };
 
 // One part of a step, undone and redone against the table exactly as the step left it.

@@ -4,9 +4,12 @@
 
 #include "collection/recovery_keeper.h"
 #include "database/recovery_copy.h"
+#include "grid/msflexgrid.h"
+#include "model/grid_data.h"
 #include "test_app.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QtTest>
@@ -38,6 +41,7 @@ private Q_SLOTS:
     void restoreIsOneStepThatCanBeUndone();
     void noDeletesTheCopy();
     void damagedCopyIsReportedAndDeleted();
+    void longTextsAreRestoredQuickly();
 };
 
 void TstRecoveryKeeper::keepsTheUnsavedCollection() {
@@ -130,6 +134,33 @@ void TstRecoveryKeeper::damagedCopyIsReportedAndDeleted() {
     QCOMPARE(app.desktop.messages.constFirst().buttons, Desktop::Buttons::Ok);
     QVERIFY(!QFile::exists(path));
     QCOMPARE(app.table().MovieCount, qint16(0));
+}
+
+// A copy whose texts run to 4 MiB is restored, listed and painted at once, and kept again
+// whole.
+void TstRecoveryKeeper::longTextsAreRestoredQuickly() {
+    RecoveryCopy copy = leftBehind();
+    const QString text =
+        QStringLiteral("kept, \"whole\"\r\nwith \u00e9t\u00e9 \U0001F3AC ").repeated(170'000);
+    copy.movies[0].name = text;
+    copy.movies[1].comment = text;
+    TestApp app;
+    app.form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app.form()));
+    const QString path = app.path(QStringLiteral("recovery.json"));
+    QVERIFY(saveRecoveryFile(path, recoveryImage(copy)));
+    app.desktop.answers.enqueue(Desktop::Answer::Yes);
+    auto* keeper = new RecoveryKeeper(app.form().collection(), app.desktop, path);
+    QElapsedTimer timer;
+    timer.start();
+    keeper->start();
+    (void)app.form().MSFlexGrid1->grab();
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    QVERIFY(recoveryMovies(app.table()) == copy.movies);
+    QVERIFY(app.form().grid().TextMatrix(1, kColName) == text);
+    waitForWrite(*keeper);
+    const std::optional<RecoveryCopy> kept = readRecoveryFile(path);
+    QVERIFY(kept && kept->movies == copy.movies);
 }
 
 QTEST_MAIN(TstRecoveryKeeper)

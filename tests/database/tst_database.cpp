@@ -592,6 +592,41 @@ private Q_SLOTS:
         QVERIFY(c.movies.empty());
     }
 
+    // A text of 4 MiB in any field is written and read back whole, in a time and memory
+    // in proportion to it.
+    void longTextsRoundTrip_data() {
+        QTest::addColumn<int>("field");
+        QTest::newRow("name") << 0;
+        QTest::newRow("region") << 1;
+        QTest::newRow("comment") << 3;
+        QTest::newRow("genre") << 4;
+    }
+    void longTextsRoundTrip() {
+        QFETCH(int, field);
+        const QString text = QStringLiteral("a long long text \u00e9t\u00e9").repeated(210'000);
+        Movie movie = record(1, QStringLiteral("n"), 2000, QStringLiteral("R2"),
+                             QStringLiteral("4"), QStringLiteral("c"), QStringLiteral("g"));
+        QString* const texts[] = {&movie.name, &movie.region, &movie.rating, &movie.comment,
+                                  &movie.genre};
+        *texts[field] = text;
+        MovieTable t;
+        t.setMovie(1, movie);
+        t.MovieCount = 1;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("long.kvr"));
+        const long peakBefore = peakKilobytes();
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(saveDatabaseFile(path, t));
+        OpenedCollection opened = readDatabaseFile(path);
+        const qint64 ms = timer.elapsed();
+        QCOMPARE(opened.movies.size(), std::size_t(1));
+        QVERIFY(opened.movies[0] == movie);
+        QVERIFY2(ms < 3000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        // The text, its file and what is read back: a few times 12 MiB at most.
+        QCOMPARE_LT(peakKilobytes() - peakBefore, 100 * 1024);
+    }
+
     // Any byte but the field and line ends survives Open and Save As unchanged.
     void everyByteRoundTrips() {
         QByteArray text = "x";

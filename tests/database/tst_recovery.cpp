@@ -4,6 +4,7 @@
 #include "database/recovery_copy.h"
 #include "model/movie_table.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void damagedCopyIsRefused_data();
     void damagedCopyIsRefused();
     void restoreReplacesTheCollection();
+    void longTextsAreKeptWhole();
 };
 
 void TstRecovery::roundTripKeepsEveryText() {
@@ -100,6 +102,30 @@ void TstRecovery::restoreReplacesTheCollection() {
     QCOMPARE(table.DataChanged, qint16(0));
     // What the copy keeps of a table is its movies, in order.
     QVERIFY(recoveryMovies(table) == copy.movies);
+}
+
+// Texts of 4 MiB with every character JSON escapes are kept, read back and restored
+// whole, in a time in proportion to them.
+void TstRecovery::longTextsAreKeptWhole() {
+    const QString text =
+        QStringLiteral("\"quoted\" \\ back\tslash\r\nline \u00e9t\u00e9 \U0001F3AC\u0001 ")
+            .repeated(130'000);
+    RecoveryCopy copy = sampleCopy();
+    copy.movies[0].name = text;
+    copy.movies[1].comment = text;
+    copy.movies[2].genre = text;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("recovery.json"));
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(saveRecoveryFile(path, recoveryImage(copy)));
+    const std::optional<RecoveryCopy> read = readRecoveryFile(path);
+    QVERIFY(read);
+    MovieTable table;
+    restoreRecovery(table, *read);
+    const qint64 ms = timer.elapsed();
+    QVERIFY(recoveryMovies(table) == copy.movies);
+    QVERIFY2(ms < 3000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
 }
 
 QTEST_GUILESS_MAIN(TstRecovery)

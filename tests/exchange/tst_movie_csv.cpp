@@ -3,10 +3,13 @@
 #include "exchange/csv.h"
 #include "exchange/import_preview_model.h"
 #include "exchange/movie_csv.h"
+#include "exchange/movie_import.h"
+#include "model/medium.h"
 #include "model/movie_table.h"
 #include "platform/runtime_error.h"
 
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -137,7 +140,60 @@ private Q_SLOTS:
     void appendStopsAtCapacity();
     void unreadableFiles();
     void saveFailsLikeTheOtherSaves();
+    void longTexts_data();
+    void longTexts();
 };
+
+void TstMovieCsv::longTexts_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<int>("nextLine");
+    const QString words = QStringLiteral("a long title of many words ").repeated(150'000);
+    const QString quoted =
+        QStringLiteral("say \"hi\", then\r\nmore \u00e9t\u00e9 \u263a\n").repeated(150'000);
+    QString doubled = quoted;
+    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    const QByteArray header = "Name,Comment\r\n";
+    const QByteArray next = "Next,x\r\n";
+    // The row after a long one starts where its line breaks say.
+    const int lines = 2 + 2 * 150'000 + 1;
+    QTest::newRow("plain name") << header + words.toUtf8() + ",short\r\n" + next << words
+                                << QStringLiteral("short") << 3;
+    QTest::newRow("quoted comment, doubled quotes and line breaks")
+        << header + "Long,\"" + doubled.toUtf8() + "\"\r\n" + next << QStringLiteral("Long")
+        << quoted << lines;
+    QTest::newRow("quote never closed")
+        << header + "Long,\"" + doubled.toUtf8() + next << QStringLiteral("Long")
+        << quoted + QString::fromLatin1(next) << 0;
+}
+
+// A text of 4 MiB in any field, quoted or not, closed or not, is read whole into the plan
+// and its preview, as quickly as any file of its size.
+void TstMovieCsv::longTexts() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(QString, comment);
+    QFETCH(int, nextLine);
+    QVERIFY(std::max(name.size(), comment.size()) >= 4'000'000);
+    QElapsedTimer timer;
+    timer.start();
+    const MovieTable empty;
+    const ImportPreviewModel model(MovieImport::readCsv(bytes), empty, kFormatVhs);
+    for (int c = 0; c < model.columnCount(); ++c) {
+        (void)model.index(0, c).data();
+    }
+    const qint64 ms = timer.elapsed();
+    const MovieImport::Plan& plan = model.plan();
+    QCOMPARE(plan.movies.size(), nextLine > 0 ? 2 : 1);
+    QVERIFY(plan.movies[0].name == name);
+    QVERIFY(plan.movies[0].comment == comment);
+    if (nextLine > 0) {
+        QCOMPARE(plan.movies[1].name, QStringLiteral("Next"));
+        QCOMPARE(plan.movies[1].line, nextLine);
+    }
+    QVERIFY2(ms < 3000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+}
 
 void TstMovieCsv::exportBytes() {
     MovieTable t;
@@ -286,6 +342,18 @@ void TstMovieCsv::malformed_data() {
         << h + "\"A\nB\",1979,DVD\r\n\r\nCube,x,DVD\r\n"
         << QStringList{QStringLiteral("A\nB"), QStringLiteral("Cube")}
         << QStringList{QStringLiteral("line 5: year 'x' is not a number; the movie gets no year")};
+    QTest::newRow("quoted CR LF, lone CR and doubled quotes")
+        << h + "\"A\r\nB\rC\"\"D\"\"\",x,DVD\r\nCube,y,DVD\r\n"
+        << QStringList{QStringLiteral("A\r\nB\rC\"D\""), QStringLiteral("Cube")}
+        << QStringList{QStringLiteral("line 2: year 'x' is not a number; the movie gets no year"),
+                       QStringLiteral("line 5: year 'y' is not a number; the movie gets no year")};
+    QTest::newRow("separators inside quotes do not count")
+        << QByteArray("Name,\"a;\"\"b\"\";c\"\r\nAlien,x\r\n")
+        << QStringList{QStringLiteral("Alien")}
+        << QStringList{
+               QStringLiteral(
+                   "line 1: the column 'a;\"b\";c' is not one Reelkeep knows; it is left out"),
+               QStringLiteral("line 2: no medium is given; the movie gets VHS")};
     QTest::newRow("unknown and doubled columns")
         << QByteArray("Title,Director,Name,Year\r\nAlien,Scott,Other,1979\r\n")
         << QStringList{QStringLiteral("Alien")}

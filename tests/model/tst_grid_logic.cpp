@@ -4,6 +4,7 @@
 #include "model/grid_layout.h"
 #include "model/listing.h"
 #include "model/movie_table.h"
+#include "model/shown_text.h"
 #include "movie_tables.h"
 #include "platform/runtime_error.h"
 
@@ -39,6 +40,8 @@ private Q_SLOTS:
     void optionsGiveTheListingFlags();
     void columnWidthsFollowTheFlags_data();
     void columnWidthsFollowTheFlags();
+    void shownTextStopsLongTexts_data();
+    void shownTextStopsLongTexts();
 };
 
 void TstGridLogic::listingShowsPlaceholdersAsEmptyCells_data() {
@@ -239,6 +242,41 @@ void TstGridLogic::columnWidthsFollowTheFlags() {
     }
     QCOMPARE(actual, widths);
     QCOMPARE(int(t.NameColBase), nameColBase);
+}
+
+void TstGridLogic::shownTextStopsLongTexts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const QString most(kShownTextLength, u'x');
+    const QString ellipsis(QChar(0x2026));
+    const QString pair = QStringLiteral("\U0001F3AC");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("short") << QStringLiteral("Alien, \"the cut\"")
+                           << QStringLiteral("Alien, \"the cut\"");
+    QTest::newRow("as long as shown") << most << most;
+    QTest::newRow("one longer") << most + u'y' << most + ellipsis;
+    QTest::newRow("4 MiB") << QStringLiteral("0123456789").repeated(420'000)
+                           << QStringLiteral("0123456789").repeated(kShownTextLength / 10) +
+                                  ellipsis;
+    // A character outside the Basic Multilingual Plane is shown whole or not at all.
+    QTest::newRow("pair across the end") << most.first(kShownTextLength - 1) + pair + most
+                                         << most.first(kShownTextLength - 1) + ellipsis;
+    QTest::newRow("pair at the end") << most.first(kShownTextLength - 2) + pair + most
+                                     << most.first(kShownTextLength - 2) + pair + ellipsis;
+}
+
+// What a cell shows of a text: the text itself, or its first thousands of characters and an
+// ellipsis; the text is left as it is.
+void TstGridLogic::shownTextStopsLongTexts() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    const QString before = text;
+    QCOMPARE(shownText(text), shown);
+    QCOMPARE(text, before);
+    if (text.size() <= kShownTextLength) {
+        // Nothing is copied: the shown text is the text.
+        QCOMPARE(shownText(text).constData(), text.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(TstGridLogic)

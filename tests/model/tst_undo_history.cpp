@@ -9,6 +9,7 @@
 #include "movie_tables.h"
 #include "table_difference.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -142,6 +143,7 @@ private Q_SLOTS:
     void removalComesBackInItsSlots_data();
     void removalComesBackInItsSlots();
     void keepsWhatAStepChanged();
+    void longTextsAreKeptOnce();
 };
 
 // Random runs of every command, with saves and undos between them, on generated tables
@@ -389,6 +391,39 @@ void TestUndoHistory::keepsWhatAStepChanged() {
     const std::size_t afterDelete = h.bytes();
     h.record(t, QStringLiteral("Modify"), [&] { t.MovieName[17] = QStringLiteral("Changed"); });
     QVERIFY2(h.bytes() - afterDelete < 1'000, QByteArray::number(quint64(h.bytes() - afterDelete)));
+}
+
+// A movie with texts of 4 MiB changed a hundred times: the history keeps its texts once,
+// not once a step, and every step still comes back exactly, the texts' own changes included.
+void TestUndoHistory::longTextsAreKeptOnce() {
+    MovieTable t;
+    QRandomGenerator rng(5);
+    tables::fillRealistic(t, 20, rng);
+    const QString text = QStringLiteral("a long text ").repeated(350'000);
+    t.MovieName[3] = text;
+    t.MovieComment[3] = text + u'!';
+    const MovieTable start = t;
+    UndoHistory h;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < UndoHistory::kMaxSteps - 2; ++i) {
+        h.record(t, QStringLiteral("Modify"),
+                 [&] { t.MovieYear[3] = static_cast<qint16>(1900 + i); });
+    }
+    QVERIFY2(h.bytes() < 1'000'000, QByteArray::number(quint64(h.bytes())));
+    h.record(t, QStringLiteral("Modify"), [&] { t.MovieComment[3] += QStringLiteral(" more"); });
+    h.recordRemoval(t, QStringLiteral("Delete"), {3},
+                    [](MovieTable& x) { EditRules::deleteMovie(x, 3); });
+    const MovieTable end = t;
+    while (h.canUndo()) {
+        t.DataChanged = h.undo(t);
+    }
+    QCOMPARE(tableDifference(t, start, MovieTable::kCapacity), QString());
+    while (h.canRedo()) {
+        t.DataChanged = h.redo(t);
+    }
+    QCOMPARE(tableDifference(t, end, MovieTable::kCapacity), QString());
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(TestUndoHistory)
