@@ -25,8 +25,10 @@ int benchExport(const MovieTable& table, const QTemporaryDir& dir, int runs) {
     const auto [ms, base] = medianMsInTurns(
         runs, [&] { SheetFile::saveXlsxFile(file, table); },
         [&] { saveWholeFile(baselineFile, ready); });
-    if (readWholeFile(file).size() != ready.size()) {
-        std::fprintf(stderr, "the .xlsx export wrote another file\n");
+    int rows = 0;
+    SheetFile::readRows(readWholeFile(file), [&](Csv::Record&) { return ++rows > 0; });
+    if (rows != table.MovieCount + 1) {
+        std::fprintf(stderr, "the .xlsx export wrote %d rows\n", rows);
         return 1;
     }
     const QByteArray what =

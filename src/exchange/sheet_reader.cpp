@@ -163,7 +163,8 @@ public:
         }
     }
 
-    // Counts characters the reader makes beyond what it unpacks (spaces written as a count).
+    // Counts bytes of text the reader makes beyond what it unpacks (spaces written as a
+    // count).
     void charge(qint64 bytes) {
         unpacked_ += bytes;
         if (unpacked_ > kMaxUnpackedBytes) {
@@ -704,8 +705,9 @@ void paragraph(QXmlStreamReader& xml, QString& text, Archive& archive) {
                 if (isElement(xml, kTextNs, "s")) {
                     bool ok = false;
                     const qint64 count = attribute(xml, "c").toLongLong(&ok);
-                    const qint64 spaces = ok && count > 1 ? count : 1;
-                    archive.charge(spaces);
+                    const qint64 spaces = ok && count > 1 ? std::min(count, kMaxUnpackedBytes) : 1;
+                    // Two bytes a character in memory.
+                    archive.charge(2 * spaces);
                     text.resize(text.size() + static_cast<qsizetype>(spaces), u' ');
                 } else if (isElement(xml, kTextNs, "tab")) {
                     text.append(u'\t');
