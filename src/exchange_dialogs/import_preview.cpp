@@ -207,7 +207,8 @@ void ImportPreview::fillColumns() {
     auto* grid = new QGridLayout(table);
     const QStringList headings = {QStringLiteral("Column"), QStringLiteral("Example"),
                                   QStringLiteral("Fills")};
-    for (int col = 0; col < headings.size(); ++col) {
+    // A file without columns shows none, not even the headings.
+    for (int col = 0; col < headings.size() && model_->fileColumnCount() > 0; ++col) {
         auto* heading = new QLabel(headings[col], table);
         QFont bold = heading->font();
         bold.setBold(true);
