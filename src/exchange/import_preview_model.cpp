@@ -1,6 +1,7 @@
 #include "exchange/import_preview_model.h"
 
 #include "model/medium.h"
+#include "model/shown_text.h"
 #include "model/movie_table.h"
 #include "model/value_rules.h"
 
@@ -8,16 +9,8 @@ namespace {
 
 using MovieImport::Field;
 
-// A text as a cell shows it: a very long one cut, never inside a surrogate pair.
 QString shown(const QString& text) {
-    if (text.size() <= ImportPreviewModel::kShownLength) {
-        return text;
-    }
-    qsizetype end = ImportPreviewModel::kShownLength;
-    if (text[end - 1].isHighSurrogate()) {
-        --end;
-    }
-    return text.left(end) + QChar(0x2026);
+    return shownText(text);
 }
 
 QString orEmpty(const QString& value, const QString& placeholder) {

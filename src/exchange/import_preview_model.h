@@ -22,9 +22,6 @@ public:
     static constexpr int kAddColumn = 0;
     static constexpr int kNumberColumn = 1;
     static constexpr int kColumnCount = MovieImport::kFieldCount;
-    // A longer text is cut to this many characters and "…" in the table; the plan keeps it
-    // whole.
-    static constexpr int kShownLength = 1000;
 
     // The columns are guessed from the file's header and the collection (whether the file
     // is an edited export of it); a default medium that is none of the eight is VHS.

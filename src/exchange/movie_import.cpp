@@ -1,6 +1,7 @@
 #include "exchange/movie_import.h"
 
 #include "exchange/movie_csv.h"
+#include "exchange/sheet_reader.h"
 #include "model/medium.h"
 #include "model/movie_table.h"
 #include "model/value_rules.h"
@@ -216,7 +217,13 @@ QString mediumLabel(qint16 code) {
     return QLatin1String(mediumOf(code).optionCaption);
 }
 
+// A value named in a note: a header or a word of the file, cut short should the file hold
+// a text of megabytes there.
 QString quoted(QStringView value) {
+    constexpr qsizetype kLongest = 60;
+    if (value.size() > kLongest) {
+        return QLatin1Char('\'') + value.first(kLongest) + QChar(0x2026) + QLatin1Char('\'');
+    }
     return QLatin1Char('\'') + value + QLatin1Char('\'');
 }
 
@@ -441,7 +448,7 @@ Sheet readSpreadsheet(QByteArrayView bytes) {
         sheet.error = tooLarge();
         return sheet;
     }
-    sheet.error = QStringLiteral("spreadsheets cannot be read yet");
+    sheet.error = SheetFile::readRows(bytes, keeper(sheet));
     if (!sheet.error.isEmpty()) {
         sheet.rows.clear();
     }
@@ -456,7 +463,7 @@ Sheet readFile(const QString& path) {
     if (file.error() != QFileDevice::NoError) {
         throw RuntimeError(errorNumberFromErrno(errno, false));
     }
-    return bytes.startsWith("PK\x03\x04") ? readSpreadsheet(bytes) : readCsv(bytes);
+    return SheetFile::looksLikeZip(bytes) ? readSpreadsheet(bytes) : readCsv(bytes);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -712,7 +719,7 @@ public:
         if (c < 0 || c >= record.fields.size()) {
             return QString();
         }
-        return sheet_.csv ? withoutFormulaGuard(record.fields[c]) : record.fields[c];
+        return withoutFormulaGuard(record.fields[c]);
     }
 
 private:
@@ -852,7 +859,7 @@ private:
         const MediumReading reading = readMedium(text);
         if (!reading.own) {
             changes_.add(QStringLiteral("%1 read as %2")
-                             .arg(quoted(text.trimmed().left(40)), mediumLabel(reading.code)),
+                             .arg(quoted(text.trimmed()), mediumLabel(reading.code)),
                          line);
         }
         return reading.code;

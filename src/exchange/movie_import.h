@@ -33,8 +33,7 @@ struct Sheet {
     QString error;
     // Rows past kMaxRows are not kept.
     int rowsNotKept = 0;
-    // CSV cells may carry the apostrophe that guards a formula-like text; a spreadsheet's
-    // cells hold their texts as they are.
+    // Read from a CSV file, not a spreadsheet.
     bool csv = true;
 };
 
@@ -68,7 +67,8 @@ Choices guessChoices(const Sheet& sheet, const MovieTable* collection = nullptr)
 
 // A CSV cell that a spreadsheet would take as a formula (it starts with =, +, -, @, a tab
 // or a carriage return and is no plain number, leading apostrophes aside) is written with
-// a leading apostrophe, which the import takes off again.
+// a leading apostrophe, which the import takes off again, from a CSV file or from the
+// spreadsheet a spreadsheet program made of it (which keeps the apostrophe as text).
 bool needsFormulaGuard(QStringView text);
 // The cell without that apostrophe; any other cell as it stands.
 QString withoutFormulaGuard(const QString& cell);

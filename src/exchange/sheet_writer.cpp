@@ -1,6 +1,7 @@
 #include "exchange/sheet_writer.h"
 
 #include "exchange/movie_csv.h"
+#include "exchange/movie_import.h"
 #include "model/movie_table.h"
 #include "model/value_rules.h"
 #include "platform/runtime_error.h"
@@ -85,10 +86,17 @@ class SheetCells {
 public:
     explicit SheetCells(lxw_worksheet* sheet) : sheet_(sheet) { widths_.fill(0); }
 
-    void text(lxw_row_t row, Column column, const QString& value, lxw_format* format = nullptr) {
-        if (value.isEmpty()) {
+    void text(lxw_row_t row, Column column, const QString& given, lxw_format* format = nullptr) {
+        if (given.isEmpty()) {
             return;
         }
+        // A text that itself starts with the apostrophe a CSV file puts before a formula-like
+        // text gets one more, as it would in CSV, since an import takes one off wherever the
+        // file came from.
+        const QString value = given.startsWith(QLatin1Char('\'')) &&
+                                      MovieImport::needsFormulaGuard(given)
+                                  ? QLatin1Char('\'') + given
+                                  : given;
         const lxw_error error = worksheet_write_string(sheet_, row, static_cast<lxw_col_t>(column),
                                                        cText(value).constData(), format);
         // Within the bound, a text can still pass it once its "_x" sequences are escaped.

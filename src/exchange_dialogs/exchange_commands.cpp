@@ -3,6 +3,10 @@
 #include "collection/collection.h"
 #include "exchange/import_preview_model.h"
 #include "exchange/movie_csv.h"
+#include "exchange/movie_import.h"
+#include "exchange/sheet_writer.h"
+#include "model/medium.h"
+#include "platform/file_memory.h"
 #include "exchange/print_layout.h"
 #include "exchange_dialogs/collection_printer.h"
 #include "exchange_dialogs/import_preview.h"
@@ -50,10 +54,12 @@ ExchangeCommands::ExchangeCommands(MainWindowHost& host, QMenu* file, QAction* e
     importMenu = new QMenu(kImportMenu, file);
     importMenu->setObjectName(QStringLiteral("importMenu"));
     importCsvAction = namedAction(importMenu, kCsvItem, "importCsvAction");
+    importSheetAction = namedAction(importMenu, kSheetImportItem, "importSheetAction");
     file->insertMenu(exitItem, importMenu);
     exportMenu = new QMenu(kExportMenu, file);
     exportMenu->setObjectName(QStringLiteral("exportMenu"));
     exportCsvAction = namedAction(exportMenu, kCsvItem, "exportCsvAction");
+    exportSheetAction = namedAction(exportMenu, kSheetExportItem, "exportSheetAction");
     exportPdfAction = namedAction(exportMenu, kPdfItem, "exportPdfAction");
     file->insertMenu(exitItem, exportMenu);
     printAction = new QAction(kPrintItem, file);
@@ -63,26 +69,38 @@ ExchangeCommands::ExchangeCommands(MainWindowHost& host, QMenu* file, QAction* e
     file->insertSeparator(exitItem);
 
     connect(importCsvAction, &QAction::triggered, this, &ExchangeCommands::importCsv);
+    connect(importSheetAction, &QAction::triggered, this, &ExchangeCommands::importSpreadsheet);
     connect(exportCsvAction, &QAction::triggered, this, &ExchangeCommands::exportCsv);
+    connect(exportSheetAction, &QAction::triggered, this, &ExchangeCommands::exportSpreadsheet);
     connect(exportPdfAction, &QAction::triggered, this, &ExchangeCommands::exportPdf);
     connect(printAction, &QAction::triggered, this, &ExchangeCommands::print);
 }
 
-void ExchangeCommands::exportCsv() {
+void ExchangeCommands::exportAs(
+    const QString& title, const QString& startName, const QString& filter,
+    const std::function<void(const QString&, const MovieTable&)>& save) {
     const MovieTable& table = host_.collection().table();
     if (table.MovieCount == 0) {
         return;
     }
     QString name;
-    if (host_.chooseSaveFile(kExportCsvTitle, QStringLiteral(".csv"), kCsvFilter, name) !=
+    if (host_.chooseSaveFile(title, startName, filter, name) !=
         MainWindowHost::SaveChoice::Chosen) {
         return;
     }
     try {
-        MovieCsv::saveCsvFile(name, table);
+        save(name, table);
     } catch (const RuntimeError& e) {
         host_.reportSaveFailure(e.description());
     }
+}
+
+void ExchangeCommands::exportCsv() {
+    exportAs(kExportCsvTitle, QStringLiteral(".csv"), kCsvFilter, &MovieCsv::saveCsvFile);
+}
+
+void ExchangeCommands::exportSpreadsheet() {
+    exportAs(kExportSheetTitle, QStringLiteral(".xlsx"), kXlsxFilter, &SheetFile::saveXlsxFile);
 }
 
 PrintJob ExchangeCommands::printJob() const {
@@ -174,40 +192,63 @@ void ExchangeCommands::print() {
 }
 
 void ExchangeCommands::importCsv() {
+    importChosen(kImportTitle, kCsvFilter);
+}
+
+void ExchangeCommands::importSpreadsheet() {
+    importChosen(kImportSheetTitle, kSheetFilter);
+}
+
+void ExchangeCommands::importChosen(const QString& title, const QString& filter) {
     if (!importPreview_.isNull()) {
         bringToFront(*importPreview_);
         return;
     }
     CommonDialog& dialog = host_.commonDialog();
     dialog.CancelError = true;
-    dialog.DialogTitle = kImportTitle;
-    dialog.Filter = kCsvFilter;
-    MovieCsv::ImportPlan plan;
+    dialog.DialogTitle = title;
+    dialog.Filter = filter;
     try {
         dialog.ShowOpen();
-        plan = MovieCsv::readImportFile(dialog.FileName);
     } catch (const RuntimeError& e) {
-        // A file that cannot be read is said so, whatever the reason: the user asked for it.
         if (e.number() != kErrCancel) {
             host_.desktop().message(e.description(), Desktop::Buttons::Ok, Desktop::Icon::None);
         }
         return;
     }
-    auto* model = new ImportPreviewModel(std::move(plan), host_.collection().table().MovieCount);
-    importPreview_ = new ImportPreview(model, dialog.FileName, &host_.hostWindow());
+    previewImport(dialog.FileName);
+}
+
+void ExchangeCommands::previewImport(const QString& path) {
+    if (!importPreview_.isNull()) {
+        bringToFront(*importPreview_);
+        return;
+    }
+    MovieImport::Sheet sheet;
+    try {
+        sheet = MovieImport::readFile(path);
+    } catch (const RuntimeError& e) {
+        // A file that cannot be read is said so, whatever the reason: the user asked for it.
+        host_.desktop().message(e.description(), Desktop::Buttons::Ok, Desktop::Icon::None);
+        return;
+    }
+    FileMemory& memory = host_.fileMemory();
+    const qint16 medium = memory.importMedium() != 0 ? memory.importMedium() : kFormatVhs;
+    auto* model = new ImportPreviewModel(std::move(sheet), host_.collection().table(), medium);
+    importPreview_ = new ImportPreview(model, path, &host_.hostWindow());
     importPreview_->setAttribute(Qt::WA_DeleteOnClose);
     connect(importPreview_, &QDialog::accepted, this,
             [this, preview = importPreview_.data()] { importConfirmed(preview->model()); });
     importPreview_->open();
 }
 
-// The movies that fit now are appended: the preview is window-modal, so the collection is
-// as it was when the preview counted them.
+// The preview is window-modal, so the collection is as it was when the preview made its
+// plan; the changes go in as one step.
 void ExchangeCommands::importConfirmed(const ImportPreviewModel& preview) {
-    if (preview.adding() == 0) {
+    host_.fileMemory().setImportMedium(preview.choices().defaultMedium);
+    if (!preview.changesSomething()) {
         return;
     }
-    const QList<MovieCsv::ImportedMovie>& movies = preview.plan().movies;
-    host_.collection().importMovies(movies);
+    host_.collection().importPlan(preview.plan(), preview.decision());
     host_.listChangedTable();
 }

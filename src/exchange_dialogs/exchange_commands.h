@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class ImportPreview;
 class MainWindowHost;
@@ -12,6 +13,7 @@ class QPagedPaintDevice;
 class QPainter;
 class QPrintPreviewDialog;
 class QWidget;
+class MovieTable;
 struct PrintJob;
 
 // The collection in and out of other programs: File > Import > CSV..., File > Export >
@@ -25,6 +27,14 @@ public:
     static inline const QString kExportMenu = QStringLiteral("Export");
     static inline const QString kCsvItem = QStringLiteral("CSV...");
     static inline const QString kPdfItem = QStringLiteral("PDF...");
+    static inline const QString kSheetImportItem = QStringLiteral("Spreadsheet...");
+    static inline const QString kSheetExportItem = QStringLiteral("Spreadsheet (.xlsx)...");
+    static inline const QString kImportSheetTitle = QStringLiteral("Import Spreadsheet");
+    static inline const QString kSheetFilter = QStringLiteral(
+        "Spreadsheets (*.xlsx;*.ods)|*.xlsx;*.ods|CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
+    static inline const QString kExportSheetTitle = QStringLiteral("Export as Spreadsheet");
+    static inline const QString kXlsxFilter =
+        QStringLiteral("Excel Workbooks (*.xlsx)|*.xlsx|All Files (*.*)|*.*");
     static inline const QString kPrintItem = QStringLiteral("Print...");
     static inline const QString kExportCsvTitle = QStringLiteral("Export as CSV");
     static inline const QString kCsvFilter =
@@ -36,12 +46,17 @@ public:
     // The items go into `file` before `exitItem`.
     ExchangeCommands(MainWindowHost& host, QMenu* file, QAction* exitItem);
 
-    // Reads a spreadsheet file the user picks and shows what importing it would do; the
-    // preview's Import appends its movies as one undoable step.
+    // Reads a movie list the user picks (CSV, or an .xlsx or .ods spreadsheet, told apart
+    // by their content) and shows what importing it would do; the preview's Import makes
+    // its changes as one undoable step.
     void importCsv();
-    // Writes the whole collection as a spreadsheet file the user names. Nothing happens
-    // with an empty collection, as with the other saves.
+    void importSpreadsheet();
+    // The preview of the list in `path`; a file that cannot be read is said so.
+    void previewImport(const QString& path);
+    // Writes the whole collection as a CSV file or an .xlsx workbook the user names.
+    // Nothing happens with an empty collection, as with the other saves.
     void exportCsv();
+    void exportSpreadsheet();
     // Writes the movies the grid shows as a PDF file the user names, the safe way: a
     // cancelled or failed job leaves what was there as it was.
     void exportPdf();
@@ -53,8 +68,10 @@ public:
 
     QMenu* importMenu = nullptr;
     QAction* importCsvAction = nullptr;
+    QAction* importSheetAction = nullptr;
     QMenu* exportMenu = nullptr;
     QAction* exportCsvAction = nullptr;
+    QAction* exportSheetAction = nullptr;
     QAction* exportPdfAction = nullptr;
     QAction* printAction = nullptr;
 
@@ -65,7 +82,11 @@ private:
                            QWidget* parent);
 
     MainWindowHost& host_;
+    void importChosen(const QString& title, const QString& filter);
     void importConfirmed(const ImportPreviewModel& preview);
+    // The save dialog and the safe write of one export format.
+    void exportAs(const QString& title, const QString& startName, const QString& filter,
+                  const std::function<void(const QString&, const MovieTable&)>& save);
 
     QPointer<QPrintPreviewDialog> preview_;
     QPointer<ImportPreview> importPreview_;

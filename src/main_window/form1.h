@@ -200,6 +200,7 @@ public:
     // it is called they are remembered for the run only.
     void rememberFilesIn(const QString& settingsPath);
     const FileMemory& fileMemory() const;
+    FileMemory& fileMemory() override;
     void openRecent(const QString& path);
 
     void mnuSaveAsHTML_Click();

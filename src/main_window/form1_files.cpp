@@ -93,6 +93,10 @@ const FileMemory& Form1::fileMemory() const {
     return recentMenu->memory();
 }
 
+FileMemory& Form1::fileMemory() {
+    return recentMenu->memory();
+}
+
 void Form1::openRecent(const QString& path) {
     recentMenu->choose(path);
 }

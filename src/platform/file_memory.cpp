@@ -10,6 +10,7 @@ namespace {
 
 const QString kRecentKey = QStringLiteral("Files/Recent");
 const QString kLastFolderKey = QStringLiteral("Files/LastFolder");
+const QString kImportMediumKey = QStringLiteral("Import/Medium");
 
 // Paths are kept absolute and clean, so one file is one entry however it was named.
 QString normalPath(const QString& path) {
@@ -57,6 +58,13 @@ void FileMemory::fileChosen(const QString& path) {
     }
 }
 
+void FileMemory::setImportMedium(qint16 code) {
+    if (code != importMedium_) {
+        importMedium_ = code;
+        store();
+    }
+}
+
 QString FileMemory::startFolder(const QString& currentFile) const {
     if (!currentFile.isEmpty()) {
         const QString folder = QFileInfo(normalPath(currentFile)).path();
@@ -83,6 +91,11 @@ void FileMemory::load() {
             recent_.append(file);
         }
     }
+    bool ok = false;
+    const int medium = settings.value(kImportMediumKey).toInt(&ok);
+    if (ok && medium >= 1 && medium <= 8) {
+        importMedium_ = static_cast<qint16>(medium);
+    }
     const QString folder = settings.value(kLastFolderKey).toString();
     if (QDir::isAbsolutePath(folder)) {
         lastFolder_ = QDir::cleanPath(folder);
@@ -97,5 +110,8 @@ void FileMemory::store() const {
     QSettings settings(settingsPath_, QSettings::IniFormat);
     settings.setValue(kRecentKey, recent_);
     settings.setValue(kLastFolderKey, lastFolder_);
+    if (importMedium_ != 0) {
+        settings.setValue(kImportMediumKey, importMedium_);
+    }
     settings.sync();
 }

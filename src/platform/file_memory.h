@@ -26,6 +26,10 @@ public:
     // A file chosen in a file dialog: its folder is the last one used.
     void fileChosen(const QString& path);
 
+    // The medium an import gives movies whose row names none; 0 until one was chosen.
+    qint16 importMedium() const { return importMedium_; }
+    void setImportMedium(qint16 code);
+
     // Where a file dialog starts: the folder of the current file, else the last folder used,
     // else the home folder; a folder that is gone no longer counts.
     QString startFolder(const QString& currentFile) const;
@@ -37,4 +41,5 @@ private:
     QString settingsPath_;
     QStringList recent_;
     QString lastFolder_;
+    qint16 importMedium_ = 0;
 };

@@ -7,6 +7,7 @@ class Collection;
 class CommonDialog;
 class Desktop;
 class GridData;
+class FileMemory;
 class QWidget;
 
 // What a dialog may ask of the main window that owns it: the collection, the grid's data,
@@ -42,6 +43,8 @@ public:
     // After a change made from outside the window's own commands (an import, say): the
     // grid's rows laid out anew for the table, and the listing.
     virtual void listChangedTable() = 0;
+    // What the program remembers beyond Options.INI.
+    virtual FileMemory& fileMemory() = 0;
 
 protected:
     ~MainWindowHost() = default;

@@ -24,6 +24,7 @@ public:
     // called they are remembered for the run only.
     void rememberIn(const QString& settingsPath);
     const FileMemory& memory() const { return *memory_; }
+    FileMemory& memory() { return *memory_; }
     // A collection was opened from or written to `path`: the first of the list.
     void fileUsed(const QString& path);
     // Chooses `path` as its item does.

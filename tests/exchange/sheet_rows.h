@@ -5,6 +5,7 @@
 
 #include "exchange/csv.h"
 #include "exchange/movie_csv.h"
+#include "exchange/movie_import.h"
 #include "exchange/sheet_reader.h"
 
 #include <QList>
@@ -30,7 +31,7 @@ inline Rows readAll(const QByteArray& file, QString* message = nullptr) {
     return rows;
 }
 
-// The CSV export's records as sheet rows: numbered one after another (a quoted line break
+// The CSV export's records as sheet rows, the formula guard taken off: numbered one after another (a quoted line break
 // makes a record span lines of text, not rows), without the empty cells at the end.
 inline Rows csvRows(const MovieTable& table) {
     Rows rows;
@@ -38,6 +39,9 @@ inline Rows csvRows(const MovieTable& table) {
     Csv::readRecords(QString::fromUtf8(csv.sliced(3)), u',', [&](Csv::Record& r) {
         while (!r.fields.isEmpty() && r.fields.last().isEmpty()) {
             r.fields.removeLast();
+        }
+        for (QString& field : r.fields) {
+            field = MovieImport::withoutFormulaGuard(field);
         }
         rows.append({int(rows.size()) + 1, r.fields});
         return true;

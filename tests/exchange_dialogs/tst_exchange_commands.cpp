@@ -305,7 +305,11 @@ private Q_SLOTS:
         const QMenu* exportMenu = app.form().findChild<QMenu*>(QStringLiteral("exportMenu"));
         QVERIFY(exportMenu != nullptr);
         QCOMPARE(exportMenu->actions(),
-                 (QList<QAction*>{action(app, "exportCsvAction"), action(app, "exportPdfAction")}));
+                 (QList<QAction*>{action(app, "exportCsvAction"), action(app, "exportSheetAction"),
+                                  action(app, "exportPdfAction")}));
+        const QMenu* importMenu = app.form().findChild<QMenu*>(QStringLiteral("importMenu"));
+        QCOMPARE(importMenu->actions(), (QList<QAction*>{action(app, "importCsvAction"),
+                                                         action(app, "importSheetAction")}));
     }
 
     // The preview shows what Import will add and every problem; nothing changes until
@@ -329,12 +333,14 @@ private Q_SLOTS:
         QCOMPARE(preview->summaryLabel->text(),
                  QStringLiteral("3 movies will be added after the 1 in the collection."));
         QCOMPARE(preview->model().rowCount(), 3);
-        QCOMPARE(preview->model().index(0, 0).data().toString(), QStringLiteral("2"));
-        QCOMPARE(preview->model().index(2, 2).data().toString(), QStringLiteral("Cube"));
+        QCOMPARE(preview->model().index(0, ImportPreviewModel::kNumberColumn).data().toString(),
+                 QStringLiteral("2"));
+        QCOMPARE(preview->model().index(2, ImportPreviewModel::kNumberColumn + 2).data().toString(),
+                 QStringLiteral("Cube"));
         QCOMPARE(preview->problemsEdit->toPlainText(),
-                 QStringLiteral("line 3: year 'abc' is not a number; the movie gets no year\n"
-                                "line 4: medium 'Blu-ray' is not known; the movie gets VHS"));
-        QCOMPARE(preview->problemsLabel->text(), QStringLiteral("Problems (2):"));
+                 QStringLiteral("Changed on the way in:\n  'Blu-ray' read as Other: line 4\nLeft "
+                                "out:\n  the year is not a number; the movie gets no year: line 3"));
+        QCOMPARE(preview->problemsLabel->text(), QStringLiteral("Notes (2):"));
         if (qEnvironmentVariableIsSet("REELKEEP_SHOTS")) {
             QVERIFY(preview->grab().save(QDir(qEnvironmentVariable("REELKEEP_SHOTS"))
                                              .filePath(QStringLiteral("import-preview.png"))));
@@ -347,7 +353,8 @@ private Q_SLOTS:
         QCOMPARE(app.table().MovieCount, qint16(4));
         QCOMPARE(app.table().MovieName[4], QStringLiteral("Cube"));
         QCOMPARE(app.table().MovieYear[3], qint16(1000));
-        QCOMPARE(app.table().FormatCount[3], qint16(2));
+        QCOMPARE(app.table().FormatCount[3], qint16(1));  // Brazil; Cube's Blu-ray is Other
+        QCOMPARE(app.table().FormatCount[7], qint16(1));
         QCOMPARE(app.table().DataChanged, qint16(1));
         QCOMPARE(app.form().txtALL->text(), QStringLiteral("4"));
         QCOMPARE(app.form().grid().TextMatrix(2, 2), QStringLiteral("Alien"));
@@ -386,7 +393,12 @@ private Q_SLOTS:
         QCOMPARE(preview->summaryLabel->text(),
                  QStringLiteral("2 movies will be added after the 9998 in the collection. 3 do "
                                 "not fit: a collection holds 10000 movies at most."));
-        QCOMPARE(preview->model().rowCount(), 2);
+        // Every movie of the file is shown; those that do not fit get no number.
+        QCOMPARE(preview->model().rowCount(), 5);
+        QCOMPARE(preview->model().index(1, ImportPreviewModel::kNumberColumn).data().toString(),
+                 QStringLiteral("10000"));
+        QCOMPARE(preview->model().index(2, ImportPreviewModel::kNumberColumn).data().toString(),
+                 QString());
         QTest::mouseClick(preview->importButton, Qt::LeftButton);
         QCOMPARE(app.table().MovieCount, qint16(MovieTable::kCapacity));
         QCOMPARE(app.table().MovieName[MovieTable::kCapacity], QStringLiteral("b"));
@@ -403,7 +415,8 @@ private Q_SLOTS:
         QCOMPARE(preview->summaryLabel->text(),
                  QStringLiteral("Nothing can be imported from this file."));
         QCOMPARE(preview->problemsEdit->toPlainText(),
-                 QStringLiteral("line 1: no column is called Name or Title; nothing is imported"));
+                 QStringLiteral("Left out:\n  no column is called Name or Title; nothing is "
+                                "imported: line 1"));
         preview->close();
     }
 

@@ -6,6 +6,7 @@
 #include "exchange_dialogs/import_preview.h"
 #include "model/medium.h"
 #include "model/movie_table.h"
+#include "model/shown_text.h"
 #include "movie_tables.h"
 
 #include <QAbstractItemModelTester>
@@ -115,7 +116,7 @@ private Q_SLOTS:
         MovieTable collection;
         tables::fill(collection, MovieTable::kCapacity - 2,
                      [](int i) { return Movie{QString::number(i), 1000, 1, {}, {}, {}, {}}; });
-        const QString longComment = QString(1200, QLatin1Char('c'));
+        const QString longComment = QString(kShownTextLength + 200, QLatin1Char('c'));
         ImportPreviewModel model(
             sheetOf({{QStringLiteral("Name"), QStringLiteral("Format"), QStringLiteral("Year"),
                       QStringLiteral("Region"), QStringLiteral("Genre"), QStringLiteral("Rating"),
@@ -142,7 +143,7 @@ private Q_SLOTS:
         QCOMPARE(row(0), (QStringList{
                              QStringLiteral("9999"), QStringLiteral("DVD"), QStringLiteral("Alien"),
                              QStringLiteral("1979"), QStringLiteral("R2"), QStringLiteral("Sci-Fi"),
-                             QStringLiteral("4.5"), QString(1000, QLatin1Char('c')) + u'\u2026'}));
+                             QStringLiteral("4.5"), QString(kShownTextLength, QLatin1Char('c')) + u'\u2026'}));
         QCOMPARE(model.plan().movies[0].comment, longComment);
         QCOMPARE(row(1), (QStringList{QStringLiteral("10000"), QStringLiteral("VHS"),
                                       QStringLiteral("Brazil"), QString(), QString(), QString(),
