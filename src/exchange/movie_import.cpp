@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QHash>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -25,6 +26,11 @@ namespace {
 // Words, folded: lower case, accents and surplus blanks gone, so "Année" is "annee".
 
 QString folded(QStringView text) {
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) {
+        return text.toString().toLower().simplified();
+    }
     const QString decomposed = text.toString().normalized(QString::NormalizationForm_D);
     QString out;
     out.reserve(decomposed.size());
@@ -195,22 +201,31 @@ struct MediumReading {
     bool own;
 };
 
+// Every word a medium is known by, folded, with its medium and whether it is Reelkeep's
+// own: its code, or a name its windows, its page or its CSV give the medium.
+const QHash<QString, MediumReading>& mediumWords() {
+    static const QHash<QString, MediumReading> words = [] {
+        QHash<QString, MediumReading> table;
+        for (const MediumWord& w : kMediumWords) {
+            table.insert(QLatin1String(w.word), {w.code, false});
+        }
+        // Names of its own that earlier exports and other windows used.
+        for (const char* own : {"vhs-copy", "vhsc", "other cd", "others", "tv recording"}) {
+            table[QLatin1String(own)].own = true;
+        }
+        for (const Medium& m : kMedia) {
+            for (const char* name : {m.spokenName, m.optionCaption, m.pageHeading}) {
+                table.insert(folded(QString::fromLatin1(name)), {m.code, true});
+            }
+            table.insert(QString::number(m.code), {m.code, true});
+        }
+        return table;
+    }();
+    return words;
+}
+
 MediumReading readMedium(const QString& text) {
-    const QString key = folded(text);
-    for (const Medium& m : kMedia) {
-        if (key == QString::number(m.code) || key == folded(QString::fromLatin1(m.spokenName)) ||
-            key == folded(QString::fromLatin1(m.optionCaption)) ||
-            key == folded(QString::fromLatin1(m.pageHeading))) {
-            return {m.code, true};
-        }
-    }
-    for (const MediumWord& w : kMediumWords) {
-        if (key == QLatin1String(w.word)) {
-            return {w.code, w.code == kFormatVhsCopy || w.code == kFormatOther ||
-                                (w.code == kFormatTv && key == QLatin1String("tv recording"))};
-        }
-    }
-    return {kFormatOther, false};
+    return mediumWords().value(folded(text), MediumReading{kFormatOther, false});
 }
 
 QString mediumLabel(qint16 code) {
@@ -816,7 +831,8 @@ private:
         if (t.isEmpty() || t == ValueRules::kNoRating) {
             return ValueRules::kNoRating;
         }
-        if (ValueRules::ratingTexts().contains(t) && !tenPointRatings_) {
+        static const QStringList kRatings = ValueRules::ratingTexts();
+        if (kRatings.contains(t) && !tenPointRatings_) {
             return t;
         }
         std::optional<double> value = numberOf(t);
