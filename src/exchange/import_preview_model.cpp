@@ -1,8 +1,8 @@
 #include "exchange/import_preview_model.h"
 
 #include "model/medium.h"
-#include "model/shown_text.h"
 #include "model/movie_table.h"
+#include "model/shown_text.h"
 #include "model/value_rules.h"
 
 namespace {

@@ -37,30 +37,9 @@ struct ImportedMovie {
     int line = 0;  // where its row starts in the file
 };
 
-// What a file holds for an import: the movies, and every problem with its line.
-struct ImportPlan {
-    QList<ImportedMovie> movies;
-    // Rows the reader checked but did not keep: it keeps no more than a full collection.
-    int moviesNotKept = 0;
-    QStringList problems;
-    // Problems beyond the first kShownProblems are counted, not kept.
-    int problemsNotKept = 0;
-    // False when nothing can be imported: no name column, or a file too large.
-    bool usable = true;
-};
-
-inline constexpr int kShownProblems = 1000;
 // A spreadsheet of a full collection with long comments is a few MiB; anything past this
 // is no collection, and the bound keeps the memory an import takes small.
 inline constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
-
-// Reads a CSV file's bytes: UTF-8 with or without the mark, else Windows-1252; separator
-// comma or semicolon; columns matched by their header, case-insensitively. Any bytes.
-ImportPlan readImport(QByteArrayView bytes);
-
-// Reads the file (at most kMaxFileBytes of it). Throws RuntimeError when the file cannot
-// be read.
-ImportPlan readImportFile(const QString& path);
 
 // How many of `count` movies fit into the table now.
 int fittingCount(const MovieTable& table, int count);

@@ -683,6 +683,12 @@ public:
             if (f != Field::Ignored || header[c].trimmed().isEmpty()) {
                 continue;
             }
+            // The numbers of another collection are not imported: a movie added gets the
+            // next one. That needs no word.
+            const std::optional<HeaderName> known = headerName(folded(header[c]));
+            if (known && known->field == Field::Number) {
+                continue;
+            }
             (isAverageRating(folded(header[c])) ? averages : unknown).append(quoted(header[c]));
         }
         const int line = sheet_.rows.first().line;

@@ -93,10 +93,10 @@ public:
         // A text that itself starts with the apostrophe a CSV file puts before a formula-like
         // text gets one more, as it would in CSV, since an import takes one off wherever the
         // file came from.
-        const QString value = given.startsWith(QLatin1Char('\'')) &&
-                                      MovieImport::needsFormulaGuard(given)
-                                  ? QLatin1Char('\'') + given
-                                  : given;
+        const QString value =
+            given.startsWith(QLatin1Char('\'')) && MovieImport::needsFormulaGuard(given)
+                ? QLatin1Char('\'') + given
+                : given;
         const lxw_error error = worksheet_write_string(sheet_, row, static_cast<lxw_col_t>(column),
                                                        cText(value).constData(), format);
         // Within the bound, a text can still pass it once its "_x" sequences are escaped.

@@ -31,8 +31,9 @@ inline Rows readAll(const QByteArray& file, QString* message = nullptr) {
     return rows;
 }
 
-// The CSV export's records as sheet rows, the formula guard taken off: numbered one after another (a quoted line break
-// makes a record span lines of text, not rows), without the empty cells at the end.
+// The CSV export's records as sheet rows, the formula guard taken off: numbered one after another
+// (a quoted line break makes a record span lines of text, not rows), without the empty cells at the
+// end.
 inline Rows csvRows(const MovieTable& table) {
     Rows rows;
     const QByteArray csv = MovieCsv::csvImage(table);

@@ -14,9 +14,24 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using MovieCsv::ImportPlan;
+using MovieImport::Plan;
 
 namespace {
+
+// What the import makes of a CSV file's bytes for an empty collection.
+Plan importOf(const QByteArray& bytes) {
+    const MovieImport::Sheet sheet = MovieImport::readCsv(bytes);
+    return MovieImport::makePlan(sheet, MovieImport::guessChoices(sheet), MovieTable());
+}
+
+// The notes as the preview lists them, one a line.
+QStringList shownNotes(const QList<MovieImport::Note>& notes) {
+    QStringList lines;
+    for (const MovieImport::Note& note : notes) {
+        lines.append(note.shown());
+    }
+    return lines;
+}
 
 const QByteArray kBom = "\xEF\xBB\xBF";
 const QByteArray kHeader = "No.,Format,Name,Year,Region,Genre,Rating,Comment\r\n";
@@ -265,9 +280,10 @@ void TstMovieCsv::roundTrip() {
     QRandomGenerator rng(seed);
     MovieTable original;
     fillEdgeValues(original, count, rng);
-    const ImportPlan plan = MovieCsv::readImport(MovieCsv::csvImage(original));
+    const Plan plan = importOf(MovieCsv::csvImage(original));
     QVERIFY(plan.usable);
-    QCOMPARE(plan.problems, QStringList());
+    QCOMPARE(shownNotes(plan.problems), QStringList());
+    QCOMPARE(shownNotes(plan.changes), QStringList());
     QCOMPARE(plan.movies.size(), count);
     MovieTable imported;
     QCOMPARE(MovieCsv::appendMovies(imported, plan.movies), count);
@@ -283,119 +299,100 @@ void TstMovieCsv::malformed_data() {
     QTest::newRow("year not a number")
         << h + "Alien,abc,DVD\r\n"
         << QStringList{QStringLiteral("Alien")}
-        << QStringList{
-               QStringLiteral("line 2: year 'abc' is not a number; the movie gets no year")};
+        << QStringList{QStringLiteral("the year is not a number; the movie gets no year: line 2")};
     QTest::newRow("year out of range")
         << h + "Alien,40000,DVD\r\n"
         << QStringList{QStringLiteral("Alien")}
-        << QStringList{
-               QStringLiteral("line 2: year '40000' is out of range; the movie gets no year")};
-    QTest::newRow("rating not among the ten")
+        << QStringList{QStringLiteral("the year is out of range; the movie gets no year: line 2")};
+    QTest::newRow("a rating of ten puts the column on a scale of ten")
         << h + "Alien,1979,DVD,4.2\r\nBrazil,1985,VHS,10\r\n"
         << QStringList{QStringLiteral("Alien"), QStringLiteral("Brazil")}
-        << QStringList{
-               QStringLiteral(
-                   "line 2: rating '4.2' is not one of 1, 1.5, 2, ... 5; the movie gets no rating"),
-               QStringLiteral(
-                   "line 3: rating '10' is not one of 1, 1.5, 2, ... 5; the movie gets no rating")};
+        << QStringList{QStringLiteral("ratings on a scale of 1 to 10 halved: lines 2-3")};
     QTest::newRow("unknown and missing medium")
         << h + "Alien,1979,Blu-ray\r\nBrazil,1985,\r\nCube,1997,9\r\n"
         << QStringList{QStringLiteral("Alien"), QStringLiteral("Brazil"), QStringLiteral("Cube")}
-        << QStringList{QStringLiteral("line 2: medium 'Blu-ray' is not known; the movie gets VHS"),
-                       QStringLiteral("line 3: no medium is given; the movie gets VHS"),
-                       QStringLiteral("line 4: medium '9' is not known; the movie gets VHS")};
+        << QStringList{QStringLiteral("'Blu-ray' read as Other: line 2"),
+                       QStringLiteral("no medium given; the movies get VHS: line 3"),
+                       QStringLiteral("'9' read as Other: line 4")};
     QTest::newRow("empty name") << h + "Alien,1979,DVD\r\n,1985,VHS\r\n"
                                 << QStringList{QStringLiteral("Alien")}
                                 << QStringList{QStringLiteral(
-                                       "line 3: the name is empty; the row is left out")};
+                                       "the name is empty; the row is left out: line 3")};
     QTest::newRow("too many values")
         << h + "Alien,1979,DVD,4,R2,Horror,extra\r\n"
         << QStringList{QStringLiteral("Alien")}
-        << QStringList{
-               QStringLiteral("line 2: 7 values, but the header names 6; the rest are left out")};
+        << QStringList{QStringLiteral(
+               "more values than the header has columns; the rest are left out: line 2")};
     QTest::newRow("comma in region and genre")
         << h + "Alien,1979,DVD,4,\"R2,R4\",\"Horror,Sci-Fi\"\r\n"
         << QStringList{QStringLiteral("Alien")}
-        << QStringList{
-               QStringLiteral("line 2: the region 'R2,R4' holds a comma, which becomes '_'"),
-               QStringLiteral(
-                   "line 2: the genre 'Horror,Sci-Fi' holds a comma, which becomes '_'")};
+        << QStringList{QStringLiteral("commas in regions become '_': line 2"),
+                       QStringLiteral("lists of genres joined with '/': line 2")};
     QTest::newRow("quote never closed")
         << h + "Alien,1979,DVD\r\n\"Brazil,1985,VHS\r\nCube,1997,DVD\r\n"
         << QStringList{QStringLiteral("Alien"),
                        QStringLiteral("Brazil,1985,VHS\r\nCube,1997,DVD\r\n")}
         << QStringList{QStringLiteral(
-                           "line 3: a quoted value is never closed; the row is read as it stands"),
-                       QStringLiteral("line 3: no medium is given; the movie gets VHS")};
+                           "a quoted value is never closed; the row is read as it stands: line 3"),
+                       QStringLiteral("no medium given; the movies get VHS: line 3")};
     QTest::newRow("text after a closing quote")
         << h + "\"Alien\" II,1979,DVD\r\n"
         << QStringList{QStringLiteral("Alien II")}
         << QStringList{QStringLiteral(
-               "line 2: text follows a closing quote; the row is read as it stands")};
+               "text follows a closing quote; the row is read as it stands: line 2")};
     QTest::newRow("quote inside a plain value")
         << h + "Ali\"en,1979,DVD\r\n"
         << QStringList{QStringLiteral("Ali\"en")}
-        << QStringList{QStringLiteral(
-               "line 2: a quote stands inside a value that is not quoted; the row is "
-               "read as it stands")};
+        << QStringList{QStringLiteral("a quote stands inside a value that is not quoted; the row "
+                                      "is read as it stands: line 2")};
     QTest::newRow("line numbers count quoted line breaks")
         << h + "\"A\nB\",1979,DVD\r\n\r\nCube,x,DVD\r\n"
         << QStringList{QStringLiteral("A\nB"), QStringLiteral("Cube")}
-        << QStringList{QStringLiteral("line 5: year 'x' is not a number; the movie gets no year")};
+        << QStringList{QStringLiteral("the year is not a number; the movie gets no year: line 5")};
     QTest::newRow("quoted CR LF, lone CR and doubled quotes")
         << h + "\"A\r\nB\rC\"\"D\"\"\",x,DVD\r\nCube,y,DVD\r\n"
         << QStringList{QStringLiteral("A\r\nB\rC\"D\""), QStringLiteral("Cube")}
-        << QStringList{QStringLiteral("line 2: year 'x' is not a number; the movie gets no year"),
-                       QStringLiteral("line 5: year 'y' is not a number; the movie gets no year")};
+        << QStringList{
+               QStringLiteral("the year is not a number; the movie gets no year: lines 2, 5")};
     QTest::newRow("separators inside quotes do not count")
         << QByteArray("Name,\"a;\"\"b\"\";c\"\r\nAlien,x\r\n")
         << QStringList{QStringLiteral("Alien")}
-        << QStringList{
-               QStringLiteral(
-                   "line 1: the column 'a;\"b\";c' is not one Reelkeep knows; it is left out"),
-               QStringLiteral("line 2: no medium is given; the movie gets VHS")};
+        << QStringList{QStringLiteral("columns no field takes, left out: 'a;\"b\";c': line 1"),
+                       QStringLiteral("no medium given; the movies get VHS: line 2")};
     QTest::newRow("unknown and doubled columns")
         << QByteArray("Title,Director,Name,Year\r\nAlien,Scott,Other,1979\r\n")
         << QStringList{QStringLiteral("Alien")}
         << QStringList{
-               QStringLiteral(
-                   "line 1: the column 'Director' is not one Reelkeep knows; it is left out"),
-               QStringLiteral("line 1: the column 'Name' comes twice; the second is left out"),
-               QStringLiteral("line 2: no medium is given; the movie gets VHS")};
+               QStringLiteral("columns no field takes, left out: 'Director', 'Name': line 1"),
+               QStringLiteral("no medium given; the movies get VHS: line 2")};
     QTest::newRow("no name column")
         << QByteArray("Year,Format\r\n1979,DVD\r\n") << QStringList()
         << QStringList{
-               QStringLiteral("line 1: no column is called Name or Title; nothing is imported")};
+               QStringLiteral("no column is called Name or Title; nothing is imported: line 1")};
     QTest::newRow("empty file") << QByteArray() << QStringList()
-                                << QStringList{QStringLiteral(
-                                       "line 1: the file is empty; nothing is imported")};
+                                << QStringList{
+                                       QStringLiteral("the file is empty; nothing is imported")};
     QTest::newRow("only blank lines")
         << QByteArray("\r\n\n\r") << QStringList()
-        << QStringList{QStringLiteral("line 1: the file is empty; nothing is imported")};
-    QTest::newRow("binary junk") << QByteArray("\x00\xff\x01\"\x80", 5) << QStringList()
-                                 << QStringList{
-                                        QStringLiteral(
-                                            "line 1: a quote stands inside a value that is "
-                                            "not quoted; the row is read as it stands"),
-                                        QStringLiteral("line 1: the column '") + QChar(0) +
-                                            QStringLiteral("\u00ff\u0001\"\u20ac' is not "
-                                                           "one Reelkeep knows; it is left "
-                                                           "out"),
-                                        QStringLiteral("line 1: no column is called Name or Title; "
-                                                       "nothing is imported")};
+        << QStringList{QStringLiteral("the file is empty; nothing is imported")};
+    QTest::newRow("binary junk")
+        << QByteArray("\x00\xff\x01\"\x80", 5) << QStringList()
+        << QStringList{
+               QStringLiteral("no column is called Name or Title; nothing is imported: line 1")};
 }
 
 void TstMovieCsv::malformed() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, names);
     QFETCH(QStringList, problems);
-    const ImportPlan plan = MovieCsv::readImport(bytes);
+    const Plan plan = importOf(bytes);
     QStringList read;
     for (const MovieCsv::ImportedMovie& m : plan.movies) {
         read.append(m.name);
     }
     QCOMPARE(read, names);
-    QCOMPARE(plan.problems, problems);
+    QCOMPARE((shownNotes(plan.problems) + shownNotes(plan.changes)).join(QLatin1Char('\n')),
+             problems.join(QLatin1Char('\n')));
     QCOMPARE(plan.usable, !names.isEmpty());
 }
 
@@ -440,8 +437,8 @@ void TstMovieCsv::foreignFiles_data() {
 
 void TstMovieCsv::foreignFiles() {
     QFETCH(QByteArray, bytes);
-    const ImportPlan plan = MovieCsv::readImport(bytes);
-    QCOMPARE(plan.problems, QStringList());
+    const Plan plan = importOf(bytes);
+    QCOMPARE(shownNotes(plan.problems), QStringList());
     QCOMPARE(plan.movies.size(), 1);
     const MovieCsv::ImportedMovie& m = plan.movies.first();
     QTEST(m.name, "name");
@@ -458,18 +455,19 @@ void TstMovieCsv::readerKeepsAFullCollectionAtMost() {
     for (int i = 1; i <= MovieTable::kCapacity + 25; ++i) {
         bytes += "Movie " + QByteArray::number(i) + "\r\n";
     }
-    const ImportPlan plan = MovieCsv::readImport(bytes);
+    const Plan plan = importOf(bytes);
     QCOMPARE(plan.movies.size(), MovieTable::kCapacity);
     QCOMPARE(plan.moviesNotKept, 25);
     QCOMPARE(plan.movies.last().name, QStringLiteral("Movie 10000"));
-    // Problems are bounded too: every row below has one, and the rest are counted.
+    // Notes are bounded too: every row below has the same fault, said once with its lines.
     QByteArray bad = "Name,Year,Format\r\n";
-    for (int i = 0; i < MovieCsv::kShownProblems + 7; ++i) {
+    for (int i = 0; i < MovieTable::kCapacity; ++i) {
         bad += "x,y,DVD\r\n";
     }
-    const ImportPlan badPlan = MovieCsv::readImport(bad);
-    QCOMPARE(badPlan.problems.size(), MovieCsv::kShownProblems);
-    QCOMPARE(badPlan.problemsNotKept, 7);
+    const Plan badPlan = importOf(bad);
+    QCOMPARE(shownNotes(badPlan.problems),
+             QStringList{QStringLiteral("the year is not a number; the movie gets no year: lines "
+                                        "2-10001")});
 }
 
 void TstMovieCsv::appendStopsAtCapacity() {
@@ -478,8 +476,7 @@ void TstMovieCsv::appendStopsAtCapacity() {
         addMovie(t, QStringLiteral("m"), 1000, 1, QStringLiteral("?"), QStringLiteral("-"),
                  QString(), QStringLiteral("_"));
     }
-    const ImportPlan plan =
-        MovieCsv::readImport(QByteArray("Name,Format\r\na,TV\r\nb,TV\r\nc,TV\r\n"));
+    const Plan plan = importOf(QByteArray("Name,Format\r\na,TV\r\nb,TV\r\nc,TV\r\n"));
     QCOMPARE(MovieCsv::fittingCount(t, 3), 2);
     QCOMPARE(MovieCsv::appendMovies(t, plan.movies), 2);
     QCOMPARE(t.MovieCount, qint16(MovieTable::kCapacity));
@@ -497,7 +494,7 @@ void TstMovieCsv::unreadableFiles() {
          {std::pair{dir.filePath(QStringLiteral("missing.csv")), kErrFileNotFound},
           std::pair{dir.path(), kErrPathFileAccess}}) {
         try {
-            MovieCsv::readImportFile(path);
+            MovieImport::readFile(path);
             QFAIL("no failure");
         } catch (const RuntimeError& e) {
             QCOMPARE(e.number(), number);
@@ -512,7 +509,9 @@ void TstMovieCsv::saveFailsLikeTheOtherSaves() {
     addMovie(t, QStringLiteral("Alien"), 1979, 1, QStringLiteral("R2"), QStringLiteral("4"),
              QString(), QStringLiteral("Horror"));
     MovieCsv::saveCsvFile(path, t);
-    QCOMPARE(MovieCsv::readImportFile(path).movies.size(), 1);
+    const MovieImport::Sheet sheet = MovieImport::readFile(path);
+    QCOMPARE(MovieImport::makePlan(sheet, MovieImport::guessChoices(sheet), t).duplicateOf,
+             QList<int>{1});
     try {
         MovieCsv::saveCsvFile(dir.filePath(QStringLiteral("no/such/folder.csv")), t);
         QFAIL("no failure");

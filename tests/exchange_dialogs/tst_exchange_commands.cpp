@@ -337,9 +337,10 @@ private Q_SLOTS:
                  QStringLiteral("2"));
         QCOMPARE(preview->model().index(2, ImportPreviewModel::kNumberColumn + 2).data().toString(),
                  QStringLiteral("Cube"));
-        QCOMPARE(preview->problemsEdit->toPlainText(),
-                 QStringLiteral("Changed on the way in:\n  'Blu-ray' read as Other: line 4\nLeft "
-                                "out:\n  the year is not a number; the movie gets no year: line 3"));
+        QCOMPARE(
+            preview->problemsEdit->toPlainText(),
+            QStringLiteral("Changed on the way in:\n  'Blu-ray' read as Other: line 4\nLeft "
+                           "out:\n  the year is not a number; the movie gets no year: line 3"));
         QCOMPARE(preview->problemsLabel->text(), QStringLiteral("Notes (2):"));
         if (qEnvironmentVariableIsSet("REELKEEP_SHOTS")) {
             QVERIFY(preview->grab().save(QDir(qEnvironmentVariable("REELKEEP_SHOTS"))

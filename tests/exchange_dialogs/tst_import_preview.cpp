@@ -140,10 +140,11 @@ private Q_SLOTS:
             }
             return cells;
         };
-        QCOMPARE(row(0), (QStringList{
-                             QStringLiteral("9999"), QStringLiteral("DVD"), QStringLiteral("Alien"),
-                             QStringLiteral("1979"), QStringLiteral("R2"), QStringLiteral("Sci-Fi"),
-                             QStringLiteral("4.5"), QString(kShownTextLength, QLatin1Char('c')) + u'\u2026'}));
+        QCOMPARE(row(0),
+                 (QStringList{QStringLiteral("9999"), QStringLiteral("DVD"),
+                              QStringLiteral("Alien"), QStringLiteral("1979"), QStringLiteral("R2"),
+                              QStringLiteral("Sci-Fi"), QStringLiteral("4.5"),
+                              QString(kShownTextLength, QLatin1Char('c')) + u'\u2026'}));
         QCOMPARE(model.plan().movies[0].comment, longComment);
         QCOMPARE(row(1), (QStringList{QStringLiteral("10000"), QStringLiteral("VHS"),
                                       QStringLiteral("Brazil"), QString(), QString(), QString(),
