@@ -656,7 +656,6 @@ public:
     PlanMaker(const Sheet& sheet, const Choices& choices, Plan& plan)
         : sheet_(sheet),
           choices_(choices),
-          plan_(plan),
           changes_(plan.changes),
           problems_(plan.problems) {
         column_.fill(-1);
@@ -889,7 +888,6 @@ private:
 
     const Sheet& sheet_;
     const Choices& choices_;
-    Plan& plan_;
     Notes changes_;
     Notes problems_;
     std::array<int, kFieldCount> column_;
