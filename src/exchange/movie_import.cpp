@@ -431,13 +431,19 @@ QString tooLarge() {
         .arg(MovieCsv::kMaxFileBytes / (1024 * 1024));
 }
 
-// Keeps the rows up to the bound and counts the rest.
+// Keeps the rows up to the bound and counts the rest; a file of far more rows than any
+// collection has is given up at once.
 std::function<bool(Csv::Record&)> keeper(Sheet& sheet) {
     return [&sheet](Csv::Record& record) {
         if (sheet.rows.size() < kMaxRows) {
             sheet.rows.append(std::move(record));
-        } else {
-            ++sheet.rowsNotKept;
+        } else if (++sheet.rowsNotKept > kMaxRowsRead - kMaxRows) {
+            sheet.error = QStringLiteral(
+                              "the file has more than %1 rows, and a collection "
+                              "holds %2 movies at most; nothing is imported")
+                              .arg(kMaxRowsRead)
+                              .arg(MovieTable::kCapacity);
+            return false;
         }
         return true;
     };
@@ -453,6 +459,9 @@ Sheet readCsv(QByteArrayView bytes) {
     }
     const QString text = decode(bytes);
     Csv::readRecords(text, Csv::detectSeparator(text), keeper(sheet));
+    if (!sheet.error.isEmpty()) {
+        sheet.rows.clear();
+    }
     return sheet;
 }
 
@@ -463,7 +472,10 @@ Sheet readSpreadsheet(QByteArrayView bytes) {
         sheet.error = tooLarge();
         return sheet;
     }
-    sheet.error = SheetFile::readRows(bytes, keeper(sheet));
+    const QString error = SheetFile::readRows(bytes, keeper(sheet));
+    if (!error.isEmpty()) {
+        sheet.error = error;
+    }
     if (!sheet.error.isEmpty()) {
         sheet.rows.clear();
     }
@@ -654,10 +666,7 @@ namespace {
 class PlanMaker {
 public:
     PlanMaker(const Sheet& sheet, const Choices& choices, Plan& plan)
-        : sheet_(sheet),
-          choices_(choices),
-          changes_(plan.changes),
-          problems_(plan.problems) {
+        : sheet_(sheet), choices_(choices), changes_(plan.changes), problems_(plan.problems) {
         column_.fill(-1);
         for (qsizetype c = 0; c < choices.columns.size(); ++c) {
             const auto f = static_cast<std::size_t>(choices.columns[c]);

@@ -37,8 +37,10 @@ struct Sheet {
     bool csv = true;
 };
 
-// A full collection and a header; past this a file is no collection.
+// A full collection and a header are kept; the rows past them are counted up to
+// kMaxRowsRead, where a file is given up as no list of movies.
 inline constexpr int kMaxRows = 10000 + 1;
+inline constexpr int kMaxRowsRead = 100000;
 
 // A CSV file's bytes: UTF-8 with or without the mark, else Windows-1252; comma or
 // semicolon. Any bytes.

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void notesSayEachCauseOnce();
     void malformed_data();
     void malformed();
+    void tooManyRows();
     void duplicates();
     void update();
     void updateIsOneUndoStep();
@@ -383,6 +384,22 @@ void TstMovieImport::malformed() {
     QFETCH(QStringList, problems);
     QCOMPARE(shown(plan.problems), problems.join(QLatin1Char('\n')));
     QCOMPARE(plan.usable, !names.isEmpty());
+}
+
+// Rows past a full collection are counted as not fitting; a file of far more rows than any
+// collection has is given up at once, and nothing of it is kept.
+void TstMovieImport::tooManyRows() {
+    QByteArray csv = "Name\n";
+    for (int i = 0; i < MovieImport::kMaxRowsRead + 5; ++i) {
+        csv += "M\n";
+    }
+    const MovieImport::Sheet sheet = MovieImport::readCsv(csv);
+    QVERIFY(sheet.rows.isEmpty());
+    QCOMPARE(sheet.error, QStringLiteral("the file has more than 100000 rows, and a collection "
+                                         "holds 10000 movies at most; nothing is imported"));
+    const Plan plan = MovieImport::makePlan(sheet, MovieImport::guessChoices(sheet), MovieTable());
+    QVERIFY(!plan.usable);
+    QVERIFY(plan.movies.isEmpty());
 }
 
 // The same name and year, whatever the case and accents, is the same movie: left out

@@ -12,6 +12,8 @@
 #include "exchange_dialogs/import_preview.h"
 #include "grid/find_bar.h"
 #include "model/grid_data.h"
+#include "model/medium.h"
+#include "platform/file_memory.h"
 
 #include <QAction>
 #include <QApplication>
@@ -365,6 +367,31 @@ private Q_SLOTS:
         QCOMPARE(app.table().MovieCount, qint16(1));
         QCOMPARE(app.form().txtALL->text(), QStringLiteral("1"));
         QVERIFY(app.desktop.messages.isEmpty());
+    }
+
+    // The medium for movies without one is the one chosen at the last import, in this run
+    // and the next.
+    void importRemembersTheMedium() {
+        TestApp app;
+        const QString settings = app.path(QStringLiteral("reelkeep.ini"));
+        app.form().rememberFilesIn(settings);
+        const QString path = app.path(QStringLiteral("list.csv"));
+        writeFile(path, "Name\r\nAlien\r\n");
+        ImportPreview* preview = importCsv(app, path);
+        QVERIFY(preview != nullptr);
+        QCOMPARE(preview->defaultMediumBox->currentData().toInt(), 3);
+        preview->defaultMediumBox->setCurrentIndex(
+            preview->defaultMediumBox->findData(QVariant(int(kFormatDivx))));
+        QTest::mouseClick(preview->importButton, Qt::LeftButton);
+        QCOMPARE(app.table().MovieFormat[1], kFormatDivx);
+        QTRY_VERIFY(app.form().findChild<ImportPreview*>() == nullptr);
+        QCOMPARE(FileMemory(settings).importMedium(), kFormatDivx);
+
+        preview = importCsv(app, path);
+        QVERIFY(preview != nullptr);
+        QCOMPARE(preview->defaultMediumBox->currentData().toInt(), int(kFormatDivx));
+        QCOMPARE(preview->model().plan().movies.first().format, kFormatDivx);
+        preview->close();
     }
 
     void cancelledImportChangesNothing() {
