@@ -15,9 +15,11 @@
 #include "database/recovery_copy.h"
 #include "exchange/import_preview_model.h"
 #include "exchange/movie_csv.h"
+#include "exchange/movie_import.h"
 #include "grid/msflexgrid.h"
 #include "model/grid_data.h"
 #include "model/listing.h"
+#include "model/medium.h"
 #include "model/movie_table.h"
 #include "platform/text_file.h"
 #include "test_app.h"
@@ -81,12 +83,19 @@ void paintOnce(QWidget& widget) {
     widget.render(&pixmap);
 }
 
+// The file read into the import preview's model, against an empty collection as an import
+// into a new collection meets it.
+ImportPreviewModel previewOf(const QString& file) {
+    static const MovieTable empty;
+    return ImportPreviewModel(MovieImport::readFile(file), empty, kFormatVhs);
+}
+
 // A CSV file whose first movie has `comment`, read to the import preview's model.
 bool previewRow(const std::string& what, const QString& file, const QString& comment,
                 const char* target = kTarget) {
     // The plan keeps the comment whole; the preview's cells are asked for what they show.
     const auto preview = [&file] {
-        ImportPreviewModel model(MovieCsv::readImportFile(file), 0);
+        const ImportPreviewModel model = previewOf(file);
         for (int c = 0; c < model.columnCount(); ++c) {
             (void)model.index(0, c).data();
         }
@@ -114,7 +123,7 @@ bool csvRows(TestApp& app) {
         return false;
     }
     // The preview's table over the model, painted once.
-    ImportPreviewModel model(MovieCsv::readImportFile(file), 0);
+    ImportPreviewModel model = previewOf(file);
     QTableView view;
     view.setModel(&model);
     view.setWordWrap(false);

@@ -1,8 +1,14 @@
-// The spreadsheet files through a real spreadsheet program: the collection's .xlsx opened
-// and saved again by LibreOffice Calc as .ods and as .xlsx, and the CSV export imported by
-// it, each read back by our reader. Skipped where LibreOffice is not installed. (Calc drops
-// tabs and carriage returns from the cells of an .xlsx it opens: the texts here hold none.)
+// The spreadsheet files through a real spreadsheet program and back: the collection's .xlsx
+// opened and saved again by LibreOffice Calc as .ods and as .xlsx, and the CSV export
+// opened by it, plainly and the careful way, and saved as .xlsx and as CSV; each read back
+// by our reader row by row, and imported into an empty collection as a user would, movie by
+// movie. Skipped where LibreOffice is not installed.
+//
+// Calc reads every carriage return in a cell, alone or before a line feed, as a line feed,
+// from an .xlsx and from a CSV file alike: no path keeps one, so the texts here hold none.
+// Tabs come through every path.
 #include "exchange/movie_csv.h"
+#include "exchange/movie_import.h"
 #include "exchange/sheet_writer.h"
 #include "model/movie_table.h"
 #include "movie_tables.h"
@@ -14,6 +20,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -40,11 +48,36 @@ MovieTable roundTripTable() {
          QStringLiteral("-5"), QStringLiteral("2.5")},
         {QStringLiteral("TRUE"), 1950, 6, QStringLiteral("?"), QStringLiteral("2"),
          QStringLiteral("1/2"), QStringLiteral("_")},
+        {QStringLiteral("@home"), 1977, 7, QStringLiteral("R0"), QStringLiteral("3.5"),
+         QStringLiteral("+1"), QStringLiteral("Comedy")},
+        {QStringLiteral("\ttabbed\tname"), 1985, 1, QStringLiteral("R1"), QStringLiteral("1"),
+         QStringLiteral("a\tb"), QStringLiteral("War")},
     };
     for (const Movie& m : movies) {
         tables::append(t, m);
     }
     return t;
+}
+
+// A movie's values as the import's preview shows them, in the order of the export's columns.
+QStringList movieValues(const MovieCsv::ImportedMovie& m) {
+    return {MovieCsv::mediumText(m.format),
+            m.name,
+            QString::number(m.year),
+            m.region,
+            m.genre,
+            m.rating,
+            m.comment};
+}
+
+QList<QStringList> tableValues(const MovieTable& t) {
+    QList<QStringList> list;
+    for (int i = 1; i <= t.MovieCount; ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        list.append(movieValues({t.MovieName[s], t.MovieYear[s], t.MovieFormat[s], t.MovieRegion[s],
+                                 t.MovieRating[s], t.MovieComment[s], t.MovieGenre[s]}));
+    }
+    return list;
 }
 
 // Runs LibreOffice in `folder` with its own profile there; fails the test on a non-zero
@@ -69,50 +102,81 @@ bool runOffice(const QString& office, const QString& folder, const QStringList& 
     return true;
 }
 
+// Calc's CSV filter: comma, double quote, UTF-8, from line 1.
+const QString kCsvFilter = QStringLiteral("44,34,76,1");
+// And each column's type as a careful user sets it in the text import dialog, column by
+// column (1 Standard, 2 Text): No., Year and Rating as numbers, every other column as text,
+// so that "007" stays a text and a formula-like text keeps its apostrophe.
+const QString kCsvColumnTypes = QStringLiteral("1/1/2/2/3/2/4/1/5/2/6/2/7/1/8/2");
+
 }  // namespace
 
 class TstSpreadsheetRoundtrip : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void throughLibreOffice();
+    void initTestCase();
+    void sheetRows();
+    void backIntoReelkeep_data();
+    void backIntoReelkeep();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString out_;
 };
 
-void TstSpreadsheetRoundtrip::throughLibreOffice() {
+void TstSpreadsheetRoundtrip::initTestCase() {
     const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (office.isEmpty()) {
         QSKIP("LibreOffice (soffice) is not installed");
     }
-    QTemporaryDir dir;
-    const QString folder = dir.path();
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    const QString folder = dir_->path();
+    out_ = dir_->filePath(QStringLiteral("out"));
+    SheetFile::saveXlsxFile(dir_->filePath(QStringLiteral("movies.xlsx")), roundTripTable());
+    // The same CSV twice, for the two ways of opening it.
+    MovieCsv::saveCsvFile(dir_->filePath(QStringLiteral("from-csv.csv")), roundTripTable());
+    MovieCsv::saveCsvFile(dir_->filePath(QStringLiteral("typed.csv")), roundTripTable());
+
+    // One run for each output format and each way of opening a CSV file (the input filter
+    // holds for every file of a run): four runs.
+    const auto convert = [&](const QString& format, const QString& inFilter,
+                             const QStringList& files) {
+        QStringList arguments = {QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"),
+                                 out_};
+        if (!inFilter.isEmpty()) {
+            arguments.append(QStringLiteral("--infilter=CSV:") + inFilter);
+        }
+        return runOffice(office, folder, arguments + files);
+    };
+    const QString typed = kCsvFilter + QLatin1Char(',') + kCsvColumnTypes;
+    // Our .xlsx saved as .xlsx; the CSV opened plainly, every column Standard, saved as .xlsx.
+    QVERIFY(convert(QStringLiteral("xlsx"), kCsvFilter,
+                    {QStringLiteral("movies.xlsx"), QStringLiteral("from-csv.csv")}));
+    QVERIFY(convert(QStringLiteral("ods"), QString(), {QStringLiteral("movies.xlsx")}));
+    // The CSV opened with its text columns as Text, saved as .xlsx and as CSV (UTF-8, comma,
+    // double quote).
+    QVERIFY(convert(QStringLiteral("xlsx"), typed, {QStringLiteral("typed.csv")}));
+    QVERIFY(convert(QStringLiteral("csv:Text - txt - csv (StarCalc):") + kCsvFilter, typed,
+                    {QStringLiteral("typed.csv")}));
+}
+
+void TstSpreadsheetRoundtrip::sheetRows() {
     const MovieTable table = roundTripTable();
-    SheetFile::saveXlsxFile(dir.filePath(QStringLiteral("movies.xlsx")), table);
-    MovieCsv::saveCsvFile(dir.filePath(QStringLiteral("from-csv.csv")), table);
-
-    // Two runs: the .xlsx saved as .xlsx, then the CSV imported (comma, quote, UTF-8,
-    // from line 1) and saved as .xlsx; the .xlsx saved as .ods.
-    const QString out = dir.filePath(QStringLiteral("out"));
-    QVERIFY(
-        runOffice(office, folder,
-                  {QStringLiteral("--convert-to"), QStringLiteral("xlsx"),
-                   QStringLiteral("--outdir"), out, QStringLiteral("movies.xlsx"),
-                   QStringLiteral("--infilter=CSV:44,34,76,1"), QStringLiteral("from-csv.csv")}));
-    QVERIFY(runOffice(office, folder,
-                      {QStringLiteral("--convert-to"), QStringLiteral("ods"),
-                       QStringLiteral("--outdir"), out, QStringLiteral("movies.xlsx")}));
-
     const Rows expected = csvRows(table);
     QCOMPARE(expected.size(), table.MovieCount + 1);
-    QCOMPARE(readAll(readFile(dir.filePath(QStringLiteral("movies.xlsx")))), expected);
-    QCOMPARE(readAll(readFile(out + QStringLiteral("/movies.ods"))), expected);
+    QCOMPARE(readAll(readFile(dir_->filePath(QStringLiteral("movies.xlsx")))), expected);
+    QCOMPARE(readAll(readFile(out_ + QStringLiteral("/movies.ods"))), expected);
     // The .xlsx saved by Calc: the same file name, its own writer.
-    QCOMPARE(readAll(readFile(out + QStringLiteral("/movies.xlsx"))), expected);
+    QCOMPARE(readAll(readFile(out_ + QStringLiteral("/movies.xlsx"))), expected);
 
-    // From CSV, Calc makes numbers of texts that look like numbers and formulas of texts
-    // that start with "="; every other cell comes through as it stands.
-    const Rows fromCsv = readAll(readFile(out + QStringLiteral("/from-csv.xlsx")));
+    // From CSV opened plainly, Calc makes numbers and dates of texts that look like them and
+    // keeps the formula guard's apostrophe as text; every other cell comes through as it
+    // stands.
+    const Rows fromCsv = readAll(readFile(out_ + QStringLiteral("/from-csv.xlsx")));
     QCOMPARE(fromCsv.size(), expected.size());
-    static const QRegularExpression valueLike(QStringLiteral("^[-+=0-9]"));
+    static const QRegularExpression valueLike(QStringLiteral("^[-+=@\t0-9]"));
     for (qsizetype r = 0; r < expected.size(); ++r) {
         const QStringList& want = expected[r].second;
         const QStringList& got = fromCsv[r].second;
@@ -124,6 +188,48 @@ void TstSpreadsheetRoundtrip::throughLibreOffice() {
                 QVERIFY2(valueLike.match(want.value(c)).hasMatch(), qPrintable(want.value(c)));
             }
         }
+    }
+}
+
+void TstSpreadsheetRoundtrip::backIntoReelkeep_data() {
+    QTest::addColumn<QString>("file");
+    // Our own files first: what the paths through Calc are measured against.
+    QTest::newRow("our .xlsx") << QStringLiteral("movies.xlsx");
+    QTest::newRow("our CSV") << QStringLiteral("typed.csv");
+    QTest::newRow("our .xlsx saved by Calc as .xlsx") << QStringLiteral("out/movies.xlsx");
+    QTest::newRow("our .xlsx saved by Calc as .ods") << QStringLiteral("out/movies.ods");
+    QTest::newRow("our CSV, text columns as Text, saved by Calc as .xlsx")
+        << QStringLiteral("out/typed.xlsx");
+    QTest::newRow("our CSV, text columns as Text, saved by Calc as CSV")
+        << QStringLiteral("out/typed.csv");
+}
+
+// Every movie with every value as it was: the formula guard Calc kept as text is taken off,
+// the numbers it made of the years and ratings read back as they were written.
+void TstSpreadsheetRoundtrip::backIntoReelkeep() {
+    QFETCH(QString, file);
+    const MovieTable empty;
+    const MovieImport::Sheet sheet = MovieImport::readFile(dir_->filePath(file));
+    QCOMPARE(sheet.error, QString());
+    const MovieImport::Choices choices = MovieImport::guessChoices(sheet, &empty);
+    const MovieImport::Plan plan = MovieImport::makePlan(sheet, choices, empty);
+    QVERIFY(plan.usable);
+    QVERIFY(!plan.update);
+    QStringList notes;
+    for (const MovieImport::Note& note : plan.changes + plan.problems) {
+        notes.append(note.shown());
+    }
+    // Into an empty collection the No. column numbers nothing; nothing else is said.
+    QCOMPARE(notes.join(QLatin1Char('\n')),
+             QStringLiteral("columns no field takes, left out: 'No.': line 1"));
+    QList<QStringList> got;
+    for (const MovieCsv::ImportedMovie& m : plan.movies) {
+        got.append(movieValues(m));
+    }
+    const QList<QStringList> want = tableValues(roundTripTable());
+    QCOMPARE(got.size(), want.size());
+    for (qsizetype i = 0; i < want.size(); ++i) {
+        QCOMPARE(got[i], want[i]);
     }
 }
 
