@@ -219,9 +219,9 @@ void TstSpreadsheetRoundtrip::backIntoReelkeep() {
     for (const MovieImport::Note& note : plan.changes + plan.problems) {
         notes.append(note.shown());
     }
-    // Into an empty collection the No. column numbers nothing; nothing else is said.
-    QCOMPARE(notes.join(QLatin1Char('\n')),
-             QStringLiteral("columns no field takes, left out: 'No.': line 1"));
+    // Nothing changed on the way in, nothing left out (the No. column of another collection
+    // numbers nothing, and needs no word).
+    QCOMPARE(notes.join(QLatin1Char('\n')), QString());
     QList<QStringList> got;
     for (const MovieCsv::ImportedMovie& m : plan.movies) {
         got.append(movieValues(m));
