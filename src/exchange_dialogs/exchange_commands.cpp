@@ -84,7 +84,7 @@ void ExchangeCommands::exportAs(
         return;
     }
     QString name;
-    if (host_.chooseSaveFile(title, startName, filter, name) !=
+    if (host_.chooseSaveFile(title, startName, filter, name, startName) !=
         MainWindowHost::SaveChoice::Chosen) {
         return;
     }
@@ -134,8 +134,8 @@ void ExchangeCommands::exportPdf() {
         return;
     }
     QString name;
-    if (host_.chooseSaveFile(kExportPdfTitle, QStringLiteral(".pdf"), kPdfFilter, name) !=
-        MainWindowHost::SaveChoice::Chosen) {
+    if (host_.chooseSaveFile(kExportPdfTitle, QStringLiteral(".pdf"), kPdfFilter, name,
+                             QStringLiteral(".pdf")) != MainWindowHost::SaveChoice::Chosen) {
         return;
     }
     const PrintJob job = printJob();

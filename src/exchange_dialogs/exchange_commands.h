@@ -84,7 +84,8 @@ private:
     MainWindowHost& host_;
     void importChosen(const QString& title, const QString& filter);
     void importConfirmed(const ImportPreviewModel& preview);
-    // The save dialog and the safe write of one export format.
+    // The save dialog and the safe write of one export format; the starting name is the
+    // bare extension, which a name typed without one gets.
     void exportAs(const QString& title, const QString& startName, const QString& filter,
                   const std::function<void(const QString&, const MovieTable&)>& save);
 

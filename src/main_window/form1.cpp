@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -268,7 +269,8 @@ void Form1::showFailure(int number, const QString& description) {
 }
 
 Form1::SaveChoice Form1::chooseSaveFile(const QString& title, const QString& startName,
-                                        const QString& filter, QString& name) {
+                                        const QString& filter, QString& name,
+                                        const QString& extension) {
     CommonDialog1.CancelError = true;
     CommonDialog1.DialogTitle = title;
     CommonDialog1.FileName = startName;
@@ -280,6 +282,10 @@ Form1::SaveChoice Form1::chooseSaveFile(const QString& title, const QString& sta
         return SaveChoice::Cancelled;
     }
     name = CommonDialog1.FileName;
+    if (!extension.isEmpty() && QFileInfo(name).suffix().isEmpty()) {
+        // "movies." has an empty suffix too: it takes the extension without a second dot.
+        name += name.endsWith(QLatin1Char('.')) ? extension.mid(1) : extension;
+    }
     return mayReplaceFile(desktop_, name, title) ? SaveChoice::Chosen : SaveChoice::Declined;
 }
 

@@ -85,7 +85,7 @@ public:
 
     CommonDialog& commonDialog() override { return CommonDialog1; }
     SaveChoice chooseSaveFile(const QString& title, const QString& startName, const QString& filter,
-                              QString& name) override;
+                              QString& name, const QString& extension = QString()) override;
     // A failed save is always reported, error 75 included: silence after a failed save would
     // be a failure reported as success. The box is showFailure's.
     void reportSaveFailure(const QString& description) override;

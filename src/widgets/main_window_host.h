@@ -32,10 +32,12 @@ public:
     virtual CommonDialog& commonDialog() = 0;
     // The save dialog of every command that writes a file: CancelError on, the title, the
     // starting file name and the filter set, then the question before replacing an existing
-    // file. Gives the chosen name; Cancelled or Declined when there is none.
+    // file. Gives the chosen name; Cancelled or Declined when there is none. With an
+    // `extension` (".csv"), a name typed without one gets it before the question.
     enum class SaveChoice { Chosen, Cancelled, Declined };
     virtual SaveChoice chooseSaveFile(const QString& title, const QString& startName,
-                                      const QString& filter, QString& name) = 0;
+                                      const QString& filter, QString& name,
+                                      const QString& extension = QString()) = 0;
     // The numbers of the movies the grid shows, ascending.
     virtual std::vector<int> shownMovies() const = 0;
     // The client area's width (ScaleWidth) in twips.

@@ -542,7 +542,7 @@ private Q_SLOTS:
         QTest::newRow("a missing folder (76)") << "nowhere/movies.csv"
                                                << "Path not found";
         QTest::newRow("a name too long for the temporary file (57)")
-            << QString(250, QLatin1Char('c')) << "Device I/O error";
+            << QString(246, QLatin1Char('c')) + QStringLiteral(".csv") << "Device I/O error";
     }
     void failureIsReported() {
         QFETCH(QString, name);

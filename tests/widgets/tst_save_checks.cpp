@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QtTest>
 
 namespace {
@@ -23,6 +24,7 @@ const Command kCommands[] = {
     {"mnuSaveAsHTML", "Save as HTML", "movies.html"},
     {"exportCsvAction", "Export as CSV", "movies.csv"},
     {"exportPdfAction", "Export as PDF", "movies.pdf"},
+    {"exportSheetAction", "Export as Spreadsheet", "movies.xlsx"},
 };
 
 void addCommands() {
@@ -69,9 +71,30 @@ private Q_SLOTS:
     void cancelWritesNothing();
     void replaceQuestion_data();
     void replaceQuestion();
+    void exportsGetTheirExtension_data() { addCommands(); }
+    void exportsGetTheirExtension();
     void failureIsReportedAndTheOldFileStays_data();
     void failureIsReportedAndTheOldFileStays();
 };
+
+// A name typed without an extension gets the export's own, and the question is asked of
+// that file; the collection and the page keep the name as typed.
+void TstSaveChecks::exportsGetTheirExtension() {
+    QFETCH(QString, action);
+    QFETCH(QString, file);
+    const bool export_ = action.startsWith(QLatin1String("export"));
+    const QString written =
+        export_ ? QStringLiteral("list") + file.mid(file.indexOf(u'.')) : QStringLiteral("list");
+    TestApp app;
+    fill(app);
+    writeFile(app.path(written), "old");
+    app.desktop.files.enqueue(app.path(QStringLiteral("list")));
+    app.desktop.answers.enqueue(Desktop::Answer::Yes);
+    run(app, action);
+    QCOMPARE(app.desktop.messageTexts(), QStringList{::replaceQuestion(app.path(written))});
+    QVERIFY(readFile(app.path(written)) != "old");
+    QCOMPARE(QFileInfo::exists(app.path(QStringLiteral("list"))), !export_);
+}
 
 void TstSaveChecks::nothingToSaveAsksNothing() {
     QFETCH(QString, action);
