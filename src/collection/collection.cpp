@@ -55,15 +55,6 @@ void Collection::sort(SortKey key, const QString& step) {
     Q_EMIT changed(step);
 }
 
-int Collection::importMovies(const QList<MovieCsv::ImportedMovie>& movies) {
-    int added = 0;
-    edit(kImportStep, [&movies, &added](MovieTable& table) {
-        added = MovieCsv::appendMovies(table, movies);
-        return added > 0;
-    });
-    return added;
-}
-
 bool Collection::importPlan(const MovieImport::Plan& plan, const MovieImport::Decision& decision) {
     return edit(kImportStep,
                 [&](MovieTable& table) { return MovieImport::apply(table, plan, decision); });

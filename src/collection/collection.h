@@ -62,8 +62,6 @@ public:
     // New: an empty collection of no file.
     void clear();
     void sort(SortKey key, const QString& step);
-    // Appends the movies that fit, as the step "Import"; gives how many.
-    int importMovies(const QList<MovieCsv::ImportedMovie>& movies);
     // An import as the preview decided it (an update's changes and removals included), as
     // the step "Import". False when it changes nothing.
     bool importPlan(const MovieImport::Plan& plan, const MovieImport::Decision& decision);

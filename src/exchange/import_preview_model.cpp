@@ -17,11 +17,6 @@ QString orEmpty(const QString& value, const QString& placeholder) {
     return value == placeholder ? QString() : shown(value);
 }
 
-// The medium as the edit dialogs name it, as the choice of the default medium does.
-QString mediumLabel(int code) {
-    return isFormatCode(code) ? QLatin1String(mediumOf(code).optionCaption) : QString::number(code);
-}
-
 qint16 knownMedium(qint16 code) {
     return isFormatCode(code) ? code : kFormatVhs;
 }
@@ -290,7 +285,7 @@ QVariant ImportPreviewModel::data(const QModelIndex& index, int role) const {
         case Field::Number:
             return numbers_[row] == 0 ? QString() : QString::number(numbers_[row]);
         case Field::Medium:
-            return mediumLabel(m.format);
+            return MovieImport::mediumLabel(m.format);
         case Field::Name:
             return shown(m.name);
         case Field::Year:

@@ -228,10 +228,6 @@ MediumReading readMedium(const QString& text) {
     return mediumWords().value(folded(text), MediumReading{kFormatOther, false});
 }
 
-QString mediumLabel(qint16 code) {
-    return QLatin1String(mediumOf(code).optionCaption);
-}
-
 // A value named in a note: a header or a word of the file, cut short should the file hold
 // a text of megabytes there.
 QString quoted(QStringView value) {
@@ -365,6 +361,11 @@ QString ratingText(double stars) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
+
+QString mediumLabel(int code) {
+    return isFormatCode(code) ? QString::fromLatin1(mediumOf(code).optionCaption)
+                              : QString::number(code);
+}
 
 QString fieldLabel(Field field) {
     switch (field) {
@@ -710,9 +711,6 @@ public:
                               .arg(unknown.join(QStringLiteral(", "))),
                           line);
         }
-        if (tenPointRatings_) {
-            tenPointNote_ = QStringLiteral("ratings on a scale of 1 to 10 halved");
-        }
     }
 
     // The movie of one row, or nothing when the row cannot be one.
@@ -864,7 +862,7 @@ private:
         }
         double stars = tenPointRatings_ ? std::round(*value) / 2 : std::round(*value * 2) / 2;
         if (tenPointRatings_) {
-            changes_.add(tenPointNote_, line);
+            changes_.add(QStringLiteral("ratings on a scale of 1 to 10 halved"), line);
         } else if (stars != *value) {
             changes_.add(QStringLiteral("ratings rounded to the nearest half step"), line);
         }
@@ -902,7 +900,6 @@ private:
     std::array<int, kFieldCount> column_;
     qint16 defaultMedium_ = ValueRules::kDefaultFormat;
     bool tenPointRatings_ = false;
-    QString tenPointNote_;
 };
 
 MovieCsv::ImportedMovie importedOf(const MovieTable& t, int i) {

@@ -19,6 +19,10 @@ class MovieTable;
 // movies the file no longer has.
 namespace MovieImport {
 
+// A medium as the edit dialogs name it ("VHS-Copy"); a code of none of the eight as its
+// number.
+QString mediumLabel(int code);
+
 // What a column of the file fills.
 enum class Field { Ignored, Number, Medium, Name, Year, Region, Genre, Rating, Comment };
 inline constexpr int kFieldCount = 9;

@@ -196,7 +196,7 @@ void ExchangeCommands::importCsv() {
 }
 
 void ExchangeCommands::importSpreadsheet() {
-    importChosen(kImportSheetTitle, kSheetFilter);
+    importChosen(ImportPreview::kSpreadsheetTitle, kSheetFilter);
 }
 
 void ExchangeCommands::importChosen(const QString& title, const QString& filter) {

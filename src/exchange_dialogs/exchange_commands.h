@@ -29,7 +29,6 @@ public:
     static inline const QString kPdfItem = QStringLiteral("PDF...");
     static inline const QString kSheetImportItem = QStringLiteral("Spreadsheet...");
     static inline const QString kSheetExportItem = QStringLiteral("Spreadsheet (.xlsx)...");
-    static inline const QString kImportSheetTitle = QStringLiteral("Import Spreadsheet");
     static inline const QString kSheetFilter = QStringLiteral(
         "Spreadsheets (*.xlsx;*.ods)|*.xlsx;*.ods|CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
     static inline const QString kExportSheetTitle = QStringLiteral("Export as Spreadsheet");

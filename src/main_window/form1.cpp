@@ -22,7 +22,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -281,11 +280,7 @@ Form1::SaveChoice Form1::chooseSaveFile(const QString& title, const QString& sta
         // With CancelError on, a cancel is the one way the dialog fails.
         return SaveChoice::Cancelled;
     }
-    name = CommonDialog1.FileName;
-    if (!extension.isEmpty() && QFileInfo(name).suffix().isEmpty()) {
-        // "movies." has an empty suffix too: it takes the extension without a second dot.
-        name += name.endsWith(QLatin1Char('.')) ? extension.mid(1) : extension;
-    }
+    name = withExtension(CommonDialog1.FileName, extension);
     return mayReplaceFile(desktop_, name, title) ? SaveChoice::Chosen : SaveChoice::Declined;
 }
 

@@ -25,3 +25,7 @@ private:
 
     Desktop& desktop_;
 };
+
+// A file name as a save dialog's command takes it: with `extension` (".csv") when the name
+// was typed without one, else as it stands. "movies." takes it without a second dot.
+QString withExtension(const QString& name, const QString& extension);

@@ -4,6 +4,7 @@
 #include "collection/collection.h"
 #include "database/recovery_copy.h"
 #include "exchange/movie_csv.h"
+#include "exchange/movie_import.h"
 #include "model/collection_commands.h"
 #include "test_files.h"
 
@@ -141,11 +142,15 @@ void TstCollection::unsavedMarkAfterEachCommand() {
             case 5:
                 c.sort(SortKey::Name, QStringLiteral("Sort by Name"));
                 break;
-            case 6:
-                QCOMPARE(c.importMovies({imported}), 1);
+            case 6: {
+                MovieImport::Plan plan;
+                plan.movies = {imported};
+                plan.duplicateOf = {0};
+                QVERIFY(c.importPlan(plan, MovieImport::defaultDecision(plan)));
                 break;
+            }
             case 7:
-                QCOMPARE(c.importMovies({}), 0);
+                QVERIFY(!c.importPlan(MovieImport::Plan(), MovieImport::Decision()));
                 break;
             case 8:
                 c.restore(copy);

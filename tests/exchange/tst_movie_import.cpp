@@ -6,6 +6,7 @@
 #include "exchange/movie_csv.h"
 #include "exchange/movie_import.h"
 #include "model/movie_table.h"
+#include "movie_tables.h"
 
 #include <QtTest>
 
@@ -16,18 +17,11 @@ Q_DECLARE_METATYPE(MovieImport::Field)
 
 namespace {
 
+// A movie with no region, comment and, unless given, no rating and genre.
 void addMovie(MovieTable& t, const QString& name, qint16 year, qint16 format,
               const QString& rating = QStringLiteral("-"),
               const QString& genre = QStringLiteral("_")) {
-    const int n = ++t.MovieCount;
-    t.MovieName[n] = name;
-    t.MovieYear[n] = year;
-    t.MovieFormat[n] = format;
-    t.MovieRegion[n] = QStringLiteral("?");
-    t.MovieRating[n] = rating;
-    t.MovieComment[n] = QString();
-    t.MovieGenre[n] = genre;
-    ++t.FormatCount[static_cast<std::size_t>(format)];
+    tables::append(t, Movie{name, year, format, QStringLiteral("?"), rating, QString(), genre});
 }
 
 Plan planOf(const QByteArray& csv, const MovieTable& collection = MovieTable()) {

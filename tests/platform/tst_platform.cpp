@@ -16,6 +16,8 @@
 class TstPlatform : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void withExtension_data();
+    void withExtension();
     void cp1252RoundTripsEveryByte();
     void cp1252Encode_data();
     void cp1252Encode();
@@ -218,6 +220,33 @@ void TstPlatform::singleCopyLock() {
     QVERIFY(!first.anotherCopyRunning());
     QtDesktop second;
     QVERIFY(second.anotherCopyRunning());
+}
+
+void TstPlatform::withExtension_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("none typed") << "/a/list"
+                                << ".csv"
+                                << "/a/list.csv";
+    QTest::newRow("a dot at the end") << "/a/list."
+                                      << ".csv"
+                                      << "/a/list.csv";
+    QTest::newRow("another typed") << "/a/list.txt"
+                                   << ".csv"
+                                   << "/a/list.txt";
+    QTest::newRow("a dot in the folder only") << "/a.b/list"
+                                              << ".pdf"
+                                              << "/a.b/list.pdf";
+    QTest::newRow("no extension asked") << "/a/list"
+                                        << ""
+                                        << "/a/list";
+}
+
+void TstPlatform::withExtension() {
+    QFETCH(QString, name);
+    QFETCH(QString, extension);
+    QTEST(::withExtension(name, extension), "taken");
 }
 
 QTEST_MAIN(TstPlatform)
