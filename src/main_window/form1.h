@@ -194,6 +194,9 @@ public:
     // Save As itself; mnuSaveItem_Click() runs it. When QuitAfterSave is 1 and the file was
     // written, endProgram() has been called before it returns.
     SaveOutcome saveAs();
+    // Yes to "Do you want to save the changes?" on the way out: File > Save's write over the
+    // current file, or Save As when the collection has none; QuitAfterSave as for saveAs().
+    SaveOutcome saveOnTheWayOut();
 
     // File > Open Recent and the folder each file dialog starts in.
     // Remembers the recent files and the last folder in this INI file from now on; until
@@ -263,6 +266,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Ends the program when QuitAfterSave is 1 and the save wrote the file; otherwise
+    // QuitAfterSave goes back to 0.
+    SaveOutcome endIfAsked(SaveOutcome outcome);
     void buildControls();
     void buildMenus();
     void placeControls();

@@ -94,8 +94,9 @@ void Form1::mnuRemOTHER_Click() {
     removeFormat(*this, kFormatOther);
 }
 
-// On Yes the program's end is up to Save As: it ends the program once the file is written,
-// and otherwise returns with QuitAfterSave back at 0. A question answered neither way
+// On Yes the program's end is up to the save (over the current file, or Save As when there
+// is none): it ends the program once the file is written, and otherwise returns with
+// QuitAfterSave back at 0. A question answered neither way
 // (Escape, its close button) goes back to the program.
 void Form1::cmdExitBtn_Click() {
     if (ending_) {
@@ -108,7 +109,7 @@ void Form1::cmdExitBtn_Click() {
         }
         if (answer == Desktop::Answer::Yes) {
             QuitAfterSave = 1;
-            saveAs();
+            saveOnTheWayOut();
             return;
         }
     }
@@ -147,10 +148,10 @@ void Form1::cmdSortByGenre_Click() {
     sortAndList(*this, SortKey::Genre, QStringLiteral("Sort by Genre"));
 }
 
-// Unload, then Terminate. Whatever keeps the changes the user asked to save from reaching a
-// file cancels the close: the question answered neither way, a cancelled save dialog, a
-// declined replace or a failed write. A written file or an empty table end the program
-// as Exit does.
+// Unload, then Terminate. Yes saves as Exit does. Whatever keeps the changes the user asked
+// to save from reaching a file cancels the close: the question answered neither way, a
+// cancelled save dialog, a declined replace or a failed write. A written file or an empty
+// table end the program as Exit does.
 void Form1::closeEvent(QCloseEvent* event) {
     if (ending_) {
         event->accept();
@@ -163,7 +164,7 @@ void Form1::closeEvent(QCloseEvent* event) {
             return;
         }
         if (answer == Desktop::Answer::Yes) {
-            const SaveOutcome outcome = saveAs();
+            const SaveOutcome outcome = saveOnTheWayOut();
             if (!ending_ && outcome != SaveOutcome::Written &&
                 outcome != SaveOutcome::NothingToSave) {
                 event->ignore();

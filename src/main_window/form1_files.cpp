@@ -70,7 +70,14 @@ void Form1::mnuSaveItem_Click() {
 // out, a cancelled dialog included, QuitAfterSave goes back to 0 and the program goes on,
 // so a later Save As from the menu never ends the program by surprise.
 SaveOutcome Form1::saveAs() {
-    const SaveOutcome outcome = CollectionFiles::saveAs(*this);
+    return endIfAsked(CollectionFiles::saveAs(*this));
+}
+
+SaveOutcome Form1::saveOnTheWayOut() {
+    return endIfAsked(CollectionFiles::save(*this));
+}
+
+SaveOutcome Form1::endIfAsked(SaveOutcome outcome) {
     if (QuitAfterSave == 1 && outcome == SaveOutcome::Written) {
         endProgram();
     } else {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A working session on a collection, from the keyboard and the mouse: open a collection
 # through the file dialog, sort it by year, add a movie, change one, delete one, remove
-# every VHS, save it under a new name, export both page layouts after changing the
-# options, add once more and exit, saving over the file after the replace question.
+# every VHS, save it over an older file after the replace question, export both page
+# layouts after changing the options, add once more and exit: Yes saves over the collection's
+# own file, with no dialog.
 # Every file the program writes is compared with its fixture byte for byte.
 # usage: collection.sh <reelkeep binary> <folder for screenshots>
 set -euo pipefail
@@ -71,11 +72,18 @@ e2e_shot remove_menu
 e2e_keys "$e2e_main" Down Down Return
 e2e_shot main_vhs_removed
 
-# File > "&Save As..." under a new name: no question. The File menu: New, Open, Open Recent,
-# Save, Save As..., Save as HTML.
+# File > "&Save As..." over an older file: Yes to replacing it. The File menu: New, Open,
+# Open Recent, Save, Save As..., Save as HTML.
+printf 'an older file\r\n' >"$e2e_work/collection.kvr"
 dialog=$(e2e_keys_until '^Save as$' alt+f Down Down Down Down Return)
 e2e_file_dialog "$dialog" "$e2e_work/collection.kvr" save_dialog
-e2e_wait_file "$e2e_work/collection.kvr"
+question=$(e2e_wait_window '^Save as$' "$dialog") || e2e_fail "no replace question"
+e2e_shot replace_question
+e2e_answer "$question" alt+y
+for _ in $(seq $((E2E_WAIT * 10))); do
+    cmp -s "$e2e_work/collection.kvr" "$e2e_data/e2e_saved.kvr" && break
+    sleep 0.1
+done
 e2e_same "$e2e_work/collection.kvr" e2e_saved.kvr
 
 # Options: the keys given change the boxes, then Save Options; the options file is checked,
@@ -109,15 +117,11 @@ e2e_click "$add" 2640 2520 1095 255 # Add
 e2e_wait_hidden "$add" '^ Add Movie$' || e2e_fail "Add did not hide the Add Movie dialog"
 e2e_shot main_added_again
 
-# Exit with the change unsaved: Yes, the same file name, Yes to replacing it.
+# Exit with the change unsaved: Yes writes over the collection's own file, as File > Save
+# does, and the program ends without a dialog.
 e2e_click_main_button 960 375
 question=$(e2e_wait_window '^Exit$') || e2e_fail "Exit asked nothing"
 e2e_shot exit_question
-e2e_answer "$question" alt+y
-dialog=$(e2e_wait_window '^Save as$') || e2e_fail "no save dialog after Yes"
-e2e_file_dialog "$dialog" "$e2e_work/collection.kvr" exit_save_dialog
-question=$(e2e_wait_window '^Save as$' "$dialog") || e2e_fail "no replace question"
-e2e_shot replace_question
 e2e_answer "$question" alt+y
 e2e_wait_end "after saving on Exit"
 e2e_same "$e2e_work/collection.kvr" e2e_saved_on_exit.kvr

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Leaving the program, with and without unsaved changes: Exit after a sort asks nothing;
 # Exit after a change, answered No, writes nothing; Exit and closing the window, answered
-# Yes, keep the program running when the user declines to replace the file or cancels the
-# save dialog; Escape or Alt+F4 on the question answers neither and goes back to the
+# Yes for a collection that has no file yet, keep the program running when the user
+# declines to replace the file or cancels the save dialog; Escape or Alt+F4 on the question answers neither and goes back to the
 # program too. No run may touch a file it was not told to write.
 # usage: quit.sh <reelkeep binary> <folder for screenshots>
 set -euo pipefail
@@ -57,17 +57,17 @@ e2e_wait_end "Exit answered No"
 [ "$(e2e_files)" = "Options.INI" ] || e2e_fail "files written: $(e2e_files | tr '\n' ' ')"
 options_unchanged
 
-# 3. A deleted movie, in a collection opened from the work folder. Exit, Yes, the same
-# file, No to replacing it: the program goes on. Closing the window the same way goes on
-# too. Closing once more, Yes, and cancelling the save dialog ends it, writing nothing.
+# 3. A movie added to a new collection, which has no file of its own, and collection.kvr in
+# the work folder. Exit, Yes, that file in Save As, No to replacing it: the program goes
+# on. Closing the window the same way goes on too. Escape on the question and in the save
+# dialog go back as well; closing, answered No, ends it, writing nothing.
 start_with_options
 cp "$e2e_data/e2e_collection.kvr" "$e2e_work/collection.kvr"
-open_collection "$e2e_work/collection.kvr" declined_open_dialog
-modify=$(e2e_modify_record 1)
-e2e_click "$modify" 2280 240 735 375 # Delete
-question=$(e2e_wait_window '^Confirm delete$') || e2e_fail "no delete question"
-e2e_answer "$question" alt+y
-e2e_wait_hidden "$modify" '^ Modify Record$' || e2e_fail "Delete did not close Modify Record"
+add=$(e2e_click_until '^ Add Movie$' 0 375)
+e2e_keys "$add" shift+Tab Tab # the name box
+e2e_type "$add" "Tron"
+e2e_click "$add" 2640 2520 1095 255 # Add
+e2e_wait_hidden "$add" '^ Add Movie$' || e2e_fail "Add did not hide the Add Movie dialog"
 
 decline_replacing() {
     local question dialog

@@ -5,6 +5,7 @@
 #include "test_files.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -58,6 +59,8 @@ private Q_SLOTS:
 
     void endPaths_data();
     void endPaths();
+    void exitSavesToTheCurrentFile_data();
+    void exitSavesToTheCurrentFile();
     void exitAfterRemoveAsksNothing();
     void closeWithQuitAfterSaveEndsOnce();
     void closeAfterTheEndAsksNothing();
@@ -359,6 +362,57 @@ void TestForm1Commands::endPaths() {
     }
     QCOMPARE(app.desktop.log.mid(expectedLog.size()),
              (QStringList{kAskSave + QStringLiteral(" -> No"), QStringLiteral("end")}));
+}
+
+void TestForm1Commands::exitSavesToTheCurrentFile_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("writable");
+    for (const char* how : {"button", "menu", "close"}) {
+        QTest::addRow("%s: written", how) << how << true;
+        QTest::addRow("%s: write failed", how) << how << false;
+    }
+}
+
+// With a current file, Yes writes over it as File > Save does: no dialog, no replace
+// question. A failed write is said and the program goes on with the changes unsaved.
+void TestForm1Commands::exitSavesToTheCurrentFile() {
+    QFETCH(QString, how);
+    QFETCH(bool, writable);
+
+    CommandsApp app;
+    const QString current = app.path(QStringLiteral("mine.kvr"));
+    app.add(QStringLiteral("Alien"));
+    QVERIFY(app.form().collection().write(current));
+    QCOMPARE(app.form().collection().currentFile(), current);
+    app.add(QStringLiteral("Brazil"));
+    app.table().DataChanged = 1;
+    if (!writable) {
+        QVERIFY(QFile::remove(current));
+        QVERIFY(QDir().mkdir(current));
+    }
+    app.form().show();
+    app.desktop.answers << Desktop::Answer::Yes;
+
+    if (how == QLatin1String("close")) {
+        QCOMPARE(app.form().close(), writable);
+    } else {
+        exitBy(app.form(), how);
+    }
+
+    const QString yes = kAskSave + QStringLiteral(" -> Yes");
+    QCOMPARE(app.desktop.log,
+             writable ? QStringList({yes, QStringLiteral("end")})
+                      : QStringList({yes, QStringLiteral("ask : Path/File access error")}));
+    QVERIFY(app.desktop.fileRequests.isEmpty());
+    QCOMPARE(app.desktop.unexpected, 0);
+    QCOMPARE(app.form().isEnding(), writable);
+    QCOMPARE(app.table().DataChanged, qint16(writable ? 0 : 1));
+    if (!writable) {
+        QCOMPARE(app.form().QuitAfterSave, qint16(0));
+    } else {
+        const QByteArray saved = readFile(current);
+        QVERIFY(saved.contains("Alien") && saved.contains("Brazil"));
+    }
 }
 
 void TestForm1Commands::exitAfterRemoveAsksNothing() {
