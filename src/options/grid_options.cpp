@@ -53,11 +53,13 @@ void startUpFailure(GridData& g, MovieTable& table, frmOptions& options, Desktop
     if (number != kErrPathFileAccess) {
         desktop.message(kOptionsCorrupted, Desktop::Buttons::Ok, Desktop::Icon::None);
     }
-    // The check boxes and colour bars that the failed load set keep their values.
+    // The check boxes that the failed load set keep their values; the colour bars show the
+    // white that the new file holds.
     OptionValues shown = options.values();
     for (const GridFlagColumn& flag : kGridFlagColumns) {
         shown[static_cast<std::size_t>(flag.option)] = 1;
     }
+    shown[kOptRed] = shown[kOptGreen] = shown[kOptBlue] = kDefaultColour;
     options.setValues(shown);
     applyColumnWidths(g, table, shown, table.WidthExtra);
     if (g.Rows() < 2) {

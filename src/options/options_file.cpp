@@ -159,10 +159,11 @@ QByteArray fullWriteLine(const OptionValues& values) {
 
 QByteArray defaultWriteLine(const OptionValues& values) {
     QByteArray line;
-    for (int i = kOptGridFormat; i <= kOptHtmlRating; ++i) {
+    for (int i = kOptGridFormat; i <= kOptHtmlComment; ++i) {
         writeFlag(line, values[static_cast<std::size_t>(i)]);
     }
-    line.append(values[kOptHtmlComment] != 0 ? "1,0,0,0\r\n" : "0,0,0,0\r\n");
+    const QByteArray colour = QByteArray::number(kDefaultColour);
+    line.append(colour + ',' + colour + ',' + colour + "\r\n");
     return line;
 }
 

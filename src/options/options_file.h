@@ -31,8 +31,10 @@ OptionValues readOptionsFile(const QString& path = QLatin1String(kOptionsFileNam
 // values in print zones, then CR LF.
 QByteArray fullWriteLine(const OptionValues& values);
 
-// The line start-up writes after a failed read: flags 1 to 10 as "1," or "0,", then
-// "1,0,0,0" or "0,0,0,0" after the HTML Comment flag, then CR LF.
+// The line start-up writes after a failed read: flags 1 to 11 as "1," or "0,", then the
+// colour white, "255,255,255", whatever the bars hold (a first page with black on black
+// would be unreadable), then CR LF.
+inline constexpr qint16 kDefaultColour = 255;
 QByteArray defaultWriteLine(const OptionValues& values);
 
 // Writes the file atomically; throws RuntimeError when that fails.

@@ -29,7 +29,7 @@ e2e_answer "$box" Return
 
 e2e_attach_main
 for _ in $(seq 50); do [ -s "$options" ] && break; sleep 0.1; done
-cmp "$options" <(printf '1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n') ||
+cmp "$options" <(printf '1,1,1,1,1,1,0,0,0,0,0,255,255,255\r\n') ||
     e2e_fail "Options.INI differs: $(od -c "$options" | head -3)"
 if [ "$mode" = menu ] && [ -e "$e2e_work/Options.INI" ]; then
     e2e_fail "Options.INI written in the start folder"

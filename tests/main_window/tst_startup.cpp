@@ -17,7 +17,8 @@ QByteArray readFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-const QByteArray kDefaultLine = "1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n";
+// A first start and a damaged file write white as the page's colour.
+const QByteArray kDefaultLine = "1,1,1,1,1,1,0,0,0,0,0,255,255,255\r\n";
 
 }  // namespace
 
@@ -42,8 +43,9 @@ void TstStartup::options_data() {
     const QList<int> all = {640, 400, 520, 900, 700, 1440, 3330};
     const QList<int> none = {0, 0, 0, 0, 0, 0, 3330 + 640 + 400 + 520 + 900 + 700 + 1440};
     const QList<int> off = {0, 0, 0, 0, 0, 0, 0, 0};
+    const QList<int> white = {0, 0, 0, 0, 0, 255, 255, 255};
 
-    QTest::newRow("no file") << QByteArray("<none>") << true << all << kDefaultLine << off;
+    QTest::newRow("no file") << QByteArray("<none>") << true << all << kDefaultLine << white;
     QTest::newRow("empty file") << QByteArray() << false << none << QByteArray() << off;
     QTest::newRow("year hidden") << QByteArray("1,0,1,1,1,1,1,0,1,0,1,10,20,30\r\n") << false
                                  << QList<int>{640, 0, 520, 900, 700, 1440, 3730}
@@ -66,25 +68,25 @@ void TstStartup::options_data() {
         << QByteArray("2,-1,1,1,1,1,0,0,0,0,0,0,0,0") << off;
     // The HTML boxes were set before the colour failed; the default write keeps them.
     QTest::newRow("colour 256") << QByteArray("1,1,1,1,1,1,1,1,1,1,1,256,0,0\r\n") << true << all
-                                << QByteArray("1,1,1,1,1,1,1,1,1,1,1,0,0,0\r\n")
-                                << QList<int>{1, 1, 1, 1, 1, 0, 0, 0};
-    // The bars are set red, green, blue: those before the failing one keep their values.
+                                << QByteArray("1,1,1,1,1,1,1,1,1,1,1,255,255,255\r\n")
+                                << QList<int>{1, 1, 1, 1, 1, 255, 255, 255};
+    // A colour that fails halfway leaves the bars white, as the new file has them.
     QTest::newRow("green 256") << QByteArray("1,1,1,1,1,1,0,0,0,0,0,200,256,0\r\n") << true << all
-                               << kDefaultLine << QList<int>{0, 0, 0, 0, 0, 200, 0, 0};
+                               << kDefaultLine << white;
     QTest::newRow("blue -1") << QByteArray("1,1,1,1,1,1,0,0,0,0,0,10,20,-1\r\n") << true << all
-                             << kDefaultLine << QList<int>{0, 0, 0, 0, 0, 10, 20, 0};
+                             << kDefaultLine << white;
     QTest::newRow("thirteen values")
-        << QByteArray("1,1,1,1,1,1,1,1,1,1,1,0,0\r\n") << true << all << kDefaultLine << off;
-    QTest::newRow("an extra line end")
-        << QByteArray("0,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n\r\n") << true << all << kDefaultLine << off;
+        << QByteArray("1,1,1,1,1,1,1,1,1,1,1,0,0\r\n") << true << all << kDefaultLine << white;
+    QTest::newRow("an extra line end") << QByteArray("0,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n\r\n") << true
+                                       << all << kDefaultLine << white;
     QTest::newRow("letters") << QByteArray("a,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n") << true << all
-                             << kDefaultLine << off;
+                             << kDefaultLine << white;
     QTest::newRow("99999") << QByteArray("99999,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n") << true << all
-                           << kDefaultLine << off;
+                           << kDefaultLine << white;
     QTest::newRow("binary garbage")
-        << QByteArray("\x01\xff\x00\x80garbage", 11) << true << all << kDefaultLine << off;
+        << QByteArray("\x01\xff\x00\x80garbage", 11) << true << all << kDefaultLine << white;
     QTest::newRow("a megabyte of digits")
-        << QByteArray(1 << 20, '7') << true << all << kDefaultLine << off;
+        << QByteArray(1 << 20, '7') << true << all << kDefaultLine << white;
 }
 
 void TstStartup::options() {

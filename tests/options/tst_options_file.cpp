@@ -57,7 +57,7 @@ QString placeOptionsName(const QTemporaryDir& dir, const QString& kind) {
 
 const QByteArray kFullLine =
     "1,1,1,1,1,1,1,1,1,1,1, 255  ,              128          ,              0 \r\n";
-const QByteArray kDefaultLine = "1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n";
+const QByteArray kDefaultLine = "1,1,1,1,1,1,0,0,0,0,0,255,255,255\r\n";
 const Values kAllOn = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 255, 128, 0};
 const Values kDefaults = {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
 const Values kZeros(kOptionCount, 0);
@@ -87,7 +87,10 @@ void TstOptionsFile::read_data() {
     QTest::addColumn<Values>("expected");
 
     QTest::newRow("the full-write line") << kFullLine << kAllOn;
-    QTest::newRow("the default line") << kDefaultLine << kDefaults;
+    QTest::newRow("the default line")
+        << kDefaultLine << Values{1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 255, 255, 255};
+    QTest::newRow("an older default line, black")
+        << QByteArray("1,1,1,1,1,1,0,0,0,0,0,0,0,0\r\n") << kDefaults;
     QTest::newRow("empty: fourteen zeros") << QByteArray() << kZeros;
     QTest::newRow("no line end at the end") << QByteArray("0,1,0,1,0,1,0,1,0,1,0,1,2,3")
                                             << Values{0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 2, 3};
@@ -236,12 +239,12 @@ void TstOptionsFile::defaultWrite_data() {
     QTest::addColumn<Values>("values");
     QTest::addColumn<QByteArray>("line");
     QTest::newRow("the dialog's initial state after start-up's ticks") << kDefaults << kDefaultLine;
-    QTest::newRow("HTML Comment ticked writes 1,0,0,0")
+    QTest::newRow("HTML Comment ticked writes 1,255,255,255")
         << Values{1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0}
-        << QByteArray("1,1,1,1,1,1,0,0,0,0,1,0,0,0\r\n");
-    QTest::newRow("the colour is never taken")
-        << Values{1, 1, 1, 1, 1, 1, 1, 0, 3, 0, 0, 255, 128, 64}
-        << QByteArray("1,1,1,1,1,1,1,0,1,0,0,0,0,0\r\n");
+        << QByteArray("1,1,1,1,1,1,0,0,0,0,1,255,255,255\r\n");
+    QTest::newRow("the colour is always white")
+        << Values{1, 1, 1, 1, 1, 1, 1, 0, 3, 0, 0, 0, 128, 64}
+        << QByteArray("1,1,1,1,1,1,1,0,1,0,0,255,255,255\r\n");
 }
 
 void TstOptionsFile::defaultWrite() {
@@ -256,7 +259,7 @@ void TstOptionsFile::writesReadBack() {
     for (const Values& v : cases) {
         QCOMPARE(toList(readOptions(fullWriteLine(fromList(v)))), v);
         Values defaults = v;
-        defaults[kOptRed] = defaults[kOptGreen] = defaults[kOptBlue] = 0;
+        defaults[kOptRed] = defaults[kOptGreen] = defaults[kOptBlue] = 255;
         QCOMPARE(toList(readOptions(defaultWriteLine(fromList(v)))), defaults);
     }
 }
