@@ -10,11 +10,13 @@
 #include <xlsxwriter.h>
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace SheetFile {
 
@@ -25,6 +27,64 @@ enum Column { kNumber, kFormat, kName, kYear, kRegion, kGenre, kRating, kComment
 
 const std::array<const char*, kColumns> kColumnWords = {"number", "format", "name",   "year",
                                                         "region", "genre",  "rating", "comment"};
+
+// The library's functions, taken from it on the first export rather than linked: the
+// library brings a cryptography library along, and loading the two would cost every
+// start of the program several milliseconds for a command most sessions never use. The
+// header gives each function's exact type.
+struct Xlsx {
+    decltype(&::workbook_new_opt) workbookNewOpt = nullptr;
+    decltype(&::workbook_set_properties) setProperties = nullptr;
+    decltype(&::workbook_add_worksheet) addWorksheet = nullptr;
+    decltype(&::workbook_add_format) addFormat = nullptr;
+    decltype(&::workbook_close) close = nullptr;
+    decltype(&::format_set_bold) setBold = nullptr;
+    decltype(&::worksheet_write_string) writeString = nullptr;
+    decltype(&::worksheet_write_number) writeNumber = nullptr;
+    decltype(&::worksheet_set_column) setColumn = nullptr;
+    decltype(&::worksheet_freeze_panes) freezePanes = nullptr;
+    decltype(&::worksheet_autofilter) autofilter = nullptr;
+};
+
+template <typename F>
+bool take(QLibrary& library, F& function, const char* name) {
+    function = reinterpret_cast<F>(library.resolve(name));
+    return function != nullptr;
+}
+
+// Loaded once and kept for the rest of the run; a library that is missing or lacks a
+// function fails every export with the loader's own words.
+const Xlsx& xlsx() {
+    static QString failure;
+    static const std::optional<Xlsx> loaded = []() -> std::optional<Xlsx> {
+        QLibrary library(QStringLiteral(REELKEEP_XLSXWRITER_LIBRARY));
+        if (!library.load()) {
+            failure = library.errorString();
+            return std::nullopt;
+        }
+        Xlsx f;
+        if (!(take(library, f.workbookNewOpt, "workbook_new_opt") &&
+              take(library, f.setProperties, "workbook_set_properties") &&
+              take(library, f.addWorksheet, "workbook_add_worksheet") &&
+              take(library, f.addFormat, "workbook_add_format") &&
+              take(library, f.close, "workbook_close") &&
+              take(library, f.setBold, "format_set_bold") &&
+              take(library, f.writeString, "worksheet_write_string") &&
+              take(library, f.writeNumber, "worksheet_write_number") &&
+              take(library, f.setColumn, "worksheet_set_column") &&
+              take(library, f.freezePanes, "worksheet_freeze_panes") &&
+              take(library, f.autofilter, "worksheet_autofilter"))) {
+            failure = library.errorString();
+            return std::nullopt;
+        }
+        return f;
+    }();
+    if (!loaded) {
+        throw RuntimeError(kErrFileNotFound,
+                           QStringLiteral("Spreadsheets cannot be written: %1").arg(failure));
+    }
+    return *loaded;
+}
 
 void check(lxw_error error) {
     if (error != LXW_NO_ERROR) {
@@ -97,8 +157,8 @@ public:
             given.startsWith(QLatin1Char('\'')) && MovieImport::needsFormulaGuard(given)
                 ? QLatin1Char('\'') + given
                 : given;
-        const lxw_error error = worksheet_write_string(sheet_, row, static_cast<lxw_col_t>(column),
-                                                       cText(value).constData(), format);
+        const lxw_error error = xlsx().writeString(sheet_, row, static_cast<lxw_col_t>(column),
+                                                   cText(value).constData(), format);
         // Within the bound, a text can still pass it once its "_x" sequences are escaped.
         if (error == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED) {
             tooLong(column, static_cast<int>(row), value.size());
@@ -108,7 +168,7 @@ public:
     }
 
     void number(lxw_row_t row, Column column, double value, qsizetype shownLength) {
-        check(worksheet_write_number(sheet_, row, static_cast<lxw_col_t>(column), value, nullptr));
+        check(xlsx().writeNumber(sheet_, row, static_cast<lxw_col_t>(column), value, nullptr));
         fit(column, shownLength);
     }
 
@@ -116,8 +176,8 @@ public:
         for (int c = 0; c < kColumns; ++c) {
             const auto width =
                 std::min<qsizetype>(widths_[static_cast<std::size_t>(c)] + 2, kMaxColumnWidth);
-            check(worksheet_set_column(sheet_, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
-                                       static_cast<double>(width), nullptr));
+            check(xlsx().setColumn(sheet_, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                                   static_cast<double>(width), nullptr));
         }
     }
 
@@ -133,13 +193,13 @@ private:
 
 // Closes the workbook on the way out of a failure; its file is in a folder that goes too.
 struct WorkbookCloser {
-    void operator()(lxw_workbook* workbook) const { workbook_close(workbook); }
+    void operator()(lxw_workbook* workbook) const { xlsx().close(workbook); }
 };
 
 void writeSheet(lxw_workbook* workbook, const MovieTable& t) {
-    lxw_worksheet* sheet = checked(workbook_add_worksheet(workbook, "Movies"));
-    lxw_format* bold = checked(workbook_add_format(workbook));
-    format_set_bold(bold);
+    lxw_worksheet* sheet = checked(xlsx().addWorksheet(workbook, "Movies"));
+    lxw_format* bold = checked(xlsx().addFormat(workbook));
+    xlsx().setBold(bold);
 
     SheetCells cells(sheet);
     const QStringList headers = MovieCsv::headers();
@@ -171,14 +231,15 @@ void writeSheet(lxw_workbook* workbook, const MovieTable& t) {
         cells.text(row, kComment, t.MovieComment[s]);
     }
     cells.setWidths();
-    worksheet_freeze_panes(sheet, 1, 0);
-    check(worksheet_autofilter(sheet, 0, 0, static_cast<lxw_row_t>(t.MovieCount), kColumns - 1));
+    xlsx().freezePanes(sheet, 1, 0);
+    check(xlsx().autofilter(sheet, 0, 0, static_cast<lxw_row_t>(t.MovieCount), kColumns - 1));
 }
 
 }  // namespace
 
 QByteArray xlsxImage(const MovieTable& table) {
     checkLengths(table);
+    xlsx();
     // The library writes to a file name only: a private folder holds the file and the
     // library's own temporary files.
     QTemporaryDir folder;
@@ -191,15 +252,15 @@ QByteArray xlsxImage(const MovieTable& table) {
     options.tmpdir = temporaries.data();
     {
         std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(
-            checked(workbook_new_opt(file.constData(), &options)));
+            checked(xlsx().workbookNewOpt(file.constData(), &options)));
         char title[] = "Reelkeep collection";
         char creator[] = "Reelkeep";
         lxw_doc_properties properties = {};
         properties.title = title;
         properties.author = creator;
-        check(workbook_set_properties(workbook.get(), &properties));
+        check(xlsx().setProperties(workbook.get(), &properties));
         writeSheet(workbook.get(), table);
-        check(workbook_close(workbook.release()));
+        check(xlsx().close(workbook.release()));
     }
     return readWholeFile(QFile::decodeName(file));
 }

@@ -149,6 +149,8 @@ class TstSheetFiles : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // First: it looks at the process before any other test has exported.
+    void writerLoadedOnTheFirstExport();
     void writtenWorkbook();
     void writtenCellKinds();
     void textsReadBackAsWritten();
@@ -161,6 +163,17 @@ private Q_SLOTS:
     void oversizedFiles();
     void takeStopsTheReading();
 };
+
+// The program starts without the .xlsx library, which brings a cryptography library along;
+// the first export loads it.
+void TstSheetFiles::writerLoadedOnTheFirstExport() {
+    const auto loaded = [] {
+        return readFile(QStringLiteral("/proc/self/maps")).contains("libxlsxwriter");
+    };
+    QVERIFY(!loaded());
+    QVERIFY(SheetFile::looksLikeZip(SheetFile::xlsxImage(trickyTable())));
+    QVERIFY(loaded());
+}
 
 // The export read back gives the CSV export's cells, row for row; the workbook has the
 // bold header that stays in view, the filter, the fitted widths and its properties.
