@@ -44,10 +44,11 @@ case "$role" in
 frame | dialog | window) ;;
 *) e2e_fail "the statistics window reaches a reader as \"$role\"" ;;
 esac
-e2e_dump '^Statistics$' | grep -qP '^list item\tDVD: [0-9]+ movies?\t' ||
-    e2e_fail "the medium chart does not say its bars"
-e2e_dump '^Statistics$' | grep -qP '^list item\t19[0-9]0s: [0-9]+ movies?\t' ||
-    e2e_fail "the decade chart does not say its bars"
+tree=$(e2e_dump '^Statistics$')
+grep -qP '^list item\tDVD: [0-9]+ movies?\t' <<<"$tree" ||
+    e2e_fail "the medium chart does not say its bars: $tree"
+grep -qP '^list item\t19[0-9]0s: [0-9]+ movies?\t' <<<"$tree" ||
+    e2e_fail "the decade chart does not say its bars: $tree"
 e2e_close "$statistics" '^Statistics$'
 
 # The find bar, in the main window.
@@ -76,9 +77,9 @@ e2e_walk '^Import CSV - list\.csv$'
 e2e_close "$preview" '^Import CSV - list\.csv$'
 
 # File > Print...: the preview of the pages, whatever printer there is.
-print=$(e2e_keys_until '^Print Preview$' ctrl+p)
+print=$(e2e_keys_until '^Print Preview' ctrl+p)
 e2e_shot print_preview
-e2e_walk '^Print Preview$'
-e2e_close "$print" '^Print Preview$'
+e2e_walk '^Print Preview'
+e2e_close "$print" '^Print Preview'
 
 e2e_still_running "after the walks"
