@@ -33,6 +33,13 @@ int widestCount(const QFontMetrics& metrics, const std::vector<StatBar>& bars) {
     return widest;
 }
 
+// Qt elides a text given exactly its own width: a label that fits is drawn as it is.
+QString fitted(const QFontMetrics& metrics, const QString& text, int width) {
+    return metrics.horizontalAdvance(text) <= width
+               ? text
+               : metrics.elidedText(text, Qt::ElideRight, width);
+}
+
 QFont boldOf(const QFont& font) {
     QFont bold = font;
     bold.setBold(true);
@@ -217,6 +224,10 @@ int BarChart::labelWidth() const {
     return columns(fontMetrics()).label;
 }
 
+QString BarChart::shownLabel(int index) const {
+    return fitted(fontMetrics(), bars_.at(static_cast<std::size_t>(index)).label, labelWidth());
+}
+
 QRect BarChart::barLine(int index) const {
     const int line = lineHeight();
     return {kMargin, kMargin + line + kGap + index * line, width() - 2 * kMargin, line};
@@ -239,7 +250,7 @@ void BarChart::paint(QPainter& painter) const {
     painter.setPen(colours.color(QPalette::Text));
     const QRect titleRect(kMargin, kMargin, width() - 2 * kMargin, line);
     painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(title_, Qt::ElideRight, titleRect.width()));
+                     fitted(painter.fontMetrics(), title_, titleRect.width()));
     painter.setFont(font());
     // Measured on the painter's device, so a picture's text fits as the window's does.
     const QFontMetrics metrics = painter.fontMetrics();
@@ -261,7 +272,7 @@ void BarChart::paint(QPainter& painter) const {
         const QRect at = barLine(i);
         painter.setPen(colours.color(QPalette::Text));
         painter.drawText(QRect(kMargin, at.top(), c.label, line), Qt::AlignRight | Qt::AlignVCenter,
-                         metrics.elidedText(bar.label, Qt::ElideRight, c.label));
+                         fitted(metrics, bar.label, c.label));
         const int length =
             most > 0 ? static_cast<int>(static_cast<qint64>(c.barRoom) * bar.count / most) : 0;
         if (bar.count > 0) {

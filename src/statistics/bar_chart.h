@@ -30,6 +30,8 @@ public:
     // The width the labels' column gets at the chart's present size and font: its longest
     // label's, unless the chart is too narrow to hold it.
     int labelWidth() const;
+    // The label of bar `index` as drawn: whole, or elided where the column is too narrow.
+    QString shownLabel(int index) const;
     // Where bar `index` is drawn, in the chart's coordinates.
     QRect barLine(int index) const;
 

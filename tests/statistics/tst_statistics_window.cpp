@@ -314,12 +314,12 @@ void TstStatisticsWindow::labelsFitWhole_data() {
 void TstStatisticsWindow::labelsFitWhole() {
     QFETCH(qreal, scale);
     TestApp app;
-    const QString genres[] = {QStringLiteral("Comedy"), QStringLiteral("Science Fiction"),
-                              QStringLiteral("Documentary")};
+    const QString genres[] = {QStringLiteral("Comedy"), QStringLiteral("Thriller"),
+                              QStringLiteral("Science Fiction"), QStringLiteral("Documentary")};
     for (int i = 0; i < 12; ++i) {
         app.addMovie(QStringLiteral("Movie %1").arg(i), 1925 + 9 * i, 1 + i % 8,
                      QStringLiteral("2"), i % 3 == 0 ? QStringLiteral("-") : QStringLiteral("4.5"),
-                     QString(), genres[i % 3]);
+                     QString(), genres[i % 4]);
     }
     app.list();
     app.form().show();
@@ -343,9 +343,11 @@ void TstStatisticsWindow::labelsFitWhole() {
         QCOMPARE(chart->font(), font);
         QVERIFY2(chart->width() >= chart->minimumSizeHint().width(), qPrintable(chart->title()));
         const QFontMetrics metrics = chart->fontMetrics();
-        for (const StatBar& bar : chart->bars()) {
-            QVERIFY2(metrics.horizontalAdvance(bar.label) <= chart->labelWidth(),
-                     qPrintable(chart->title() + QStringLiteral(": ") + bar.label));
+        for (int i = 0; i < static_cast<int>(chart->bars().size()); ++i) {
+            const QString label = chart->bars()[static_cast<std::size_t>(i)].label;
+            const QByteArray where = (chart->title() + QStringLiteral(": ") + label).toUtf8();
+            QVERIFY2(metrics.horizontalAdvance(label) <= chart->labelWidth(), where.constData());
+            QCOMPARE(chart->shownLabel(i), label);
         }
     }
 }
