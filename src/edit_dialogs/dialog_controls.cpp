@@ -3,12 +3,15 @@
 #include "widgets/twips.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include <limits>
 
@@ -60,6 +63,88 @@ QWidget* checkedOf(const QRadioButton* option) {
     return nullptr;
 }
 
+// A drop-down box as a screen reader meets it: named by its label, its text its value. Qt's
+// own names a box by its text on this platform, so a year box would be called "1000".
+class NamedBoxAccessible : public QAccessibleWidget {
+public:
+    explicit NamedBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {
+        addControllingSignal(QStringLiteral("activated(int)"));
+    }
+
+    QString text(QAccessible::Text t) const override {
+        const QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Value || (t == QAccessible::Name && text.isEmpty())) {
+            return box()->currentText();
+        }
+        return text;
+    }
+
+    // The list first, then the text field of an editable box.
+    int childCount() const override { return box()->lineEdit() != nullptr ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) {
+            return QAccessible::queryAccessibleInterface(box()->view());
+        }
+        if (index == 1 && box()->lineEdit() != nullptr) {
+            return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        }
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child->object() == box()->view()) {
+            return 0;
+        }
+        return box()->lineEdit() != nullptr && child->object() == box()->lineEdit() ? 1 : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QLineEdit* edit = box()->lineEdit();
+        return edit != nullptr && edit->rect().contains(edit->mapFromGlobal(QPoint(x, y)))
+                   ? child(1)
+                   : nullptr;
+    }
+    // The box hands its focus to its text field, which is what a reader is in.
+    QAccessibleInterface* focusChild() const override {
+        return box()->lineEdit() != nullptr ? child(1) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action != showMenuAction() && action != pressAction()) {
+            return;
+        }
+        if (box()->view()->isVisible()) {
+            box()->hidePopup();
+        } else {
+            box()->showPopup();
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* boxAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(QComboBox::staticMetaObject.className())) {
+        return new NamedBoxAccessible(static_cast<QComboBox*>(object));
+    }
+    return nullptr;
+}
+
+// Every drop-down box made from now on is named by its label; one made before whose interface
+// a reader has already asked for gets a new one.
+void nameByLabel(QComboBox* box) {
+    static const bool installed = [] {
+        QAccessible::installFactory(boxAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    QAccessibleInterface* present = QAccessible::queryAccessibleInterface(box);
+    if (present != nullptr && dynamic_cast<NamedBoxAccessible*>(present) == nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(present));
+    }
+}
+
 }  // namespace
 
 QWidget* nextTabStop(QWidget* window, QWidget* from, bool next) {
@@ -91,7 +176,10 @@ QWidget* nextTabStop(QWidget* window, QWidget* from, bool next) {
 }
 
 QGroupBox* frame(QWidget* container, const char* name, const QString& caption, At at) {
-    return placed(new QGroupBox(caption, container), name, at);
+    auto* group = placed(new QGroupBox(caption, container), name, at);
+    // Unnamed, a frame inside another takes the outer one's caption as its name.
+    group->setAccessibleName(caption);
+    return group;
 }
 
 QLabel* label(QWidget* container, const char* name, const QString& caption, At at) {
@@ -130,6 +218,7 @@ QRadioButton* option(QWidget* container, const char* name, const QString& captio
 void nameInput(QWidget* input, const QString& name) {
     input->setAccessibleName(name);
     if (auto* box = qobject_cast<QComboBox*>(input)) {
+        nameByLabel(box);
         box->view()->setAccessibleName(name);
         // An empty entry of the list is read out as such rather than as nothing.
         for (int i = 0; i < box->count(); ++i) {
@@ -141,6 +230,11 @@ void nameInput(QWidget* input, const QString& name) {
             box->lineEdit()->setAccessibleName(name);
         }
     }
+}
+
+void nameScrollBars(QAbstractScrollArea* area) {
+    area->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll up and down"));
+    area->horizontalScrollBar()->setAccessibleName(QStringLiteral("Scroll left and right"));
 }
 
 void setBoxText(QComboBox* box, const QString& text) {

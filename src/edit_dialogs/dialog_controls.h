@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <initializer_list>
 
+class QAbstractScrollArea;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -34,8 +35,12 @@ QPushButton* button(QWidget* container, const char* name, const QString& caption
 QRadioButton* option(QWidget* container, const char* name, const QString& caption, At at);
 
 // Gives an input the name a screen reader says for it; a drop-down box's text field and list
-// are named the same, as a reader meets them on their own. Call it once the list is filled.
+// are named the same, as a reader meets them on their own, and the box is called by that name
+// rather than by the text it holds. Call it once the list is filled.
 void nameInput(QWidget* input, const QString& name);
+
+// Names a scroll area's bars for a screen reader by the way each scrolls.
+void nameScrollBars(QAbstractScrollArea* area);
 
 // Puts a text into a drop-down box as the program does: the box shows it, and its list
 // marks the entry of that text when there is one.

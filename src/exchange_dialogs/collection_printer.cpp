@@ -1,13 +1,19 @@
 #include "exchange_dialogs/collection_printer.h"
 
+#include "edit_dialogs/dialog_controls.h"
 #include "exchange/print_layout.h"
 #include "grid/picture_painter.h"
 #include "model/grid_data.h"
 
+#include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLineEdit>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QToolButton>
 #include <array>
 
 namespace {
@@ -190,4 +196,31 @@ PrintResult paintCollection(QPainter& painter, QPagedPaintDevice& device, const 
     }
     painter.restore();
     return result;
+}
+
+void namePreviewControls(QPrintPreviewDialog& preview) {
+    const QString zoom = QStringLiteral("Zoom");
+    for (QComboBox* box : preview.findChildren<QComboBox*>()) {
+        DialogControls::nameInput(box, zoom);
+    }
+    // The one text field of its own is the page number; the zoom box's was named with it.
+    for (QLineEdit* edit : preview.findChildren<QLineEdit*>()) {
+        if (edit->accessibleName().isEmpty()) {
+            edit->setAccessibleName(QStringLiteral("Page number"));
+        }
+    }
+    for (QToolButton* button : preview.findChildren<QToolButton*>()) {
+        if (button->text().isEmpty() && button->accessibleName().isEmpty()) {
+            button->setAccessibleName(button->toolTip().isEmpty() ? QStringLiteral("More tools")
+                                                                  : button->toolTip());
+        }
+    }
+    // The view of the pages, the one scroll area besides the zoom box's list.
+    for (QAbstractScrollArea* area : preview.findChildren<QAbstractScrollArea*>()) {
+        DialogControls::nameScrollBars(area);
+        if (area->accessibleName().isEmpty()) {
+            area->setAccessibleName(QStringLiteral("Pages"));
+            area->viewport()->setAccessibleName(QStringLiteral("Pages"));
+        }
+    }
 }

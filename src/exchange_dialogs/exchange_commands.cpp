@@ -176,6 +176,7 @@ void ExchangeCommands::print() {
     preview_ = new QPrintPreviewDialog(printer, &host_.hostWindow());
     preview_->setObjectName(QStringLiteral("printPreview"));
     preview_->setAttribute(Qt::WA_DeleteOnClose);
+    namePreviewControls(*preview_);
     connect(preview_, &QObject::destroyed, this, [printer] { delete printer; });
     connect(preview_, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         QPainter painter;

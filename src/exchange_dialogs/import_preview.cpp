@@ -1,5 +1,6 @@
 #include "exchange_dialogs/import_preview.h"
 
+#include "edit_dialogs/dialog_controls.h"
 #include "exchange/import_preview_model.h"
 #include "model/medium.h"
 
@@ -53,17 +54,6 @@ QVBoxLayout* addPane(QSplitter* splitter, QLabel* caption, QWidget* widget) {
     return column;
 }
 
-// A screen reader names a choice by its own name; its list and its scroll bars too.
-void nameBox(QComboBox* box, const QString& name) {
-    box->setAccessibleName(name);
-    box->view()->setAccessibleName(name);
-}
-
-void nameScrollBars(QAbstractScrollArea* area) {
-    area->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll up and down"));
-    area->horizontalScrollBar()->setAccessibleName(QStringLiteral("Scroll left and right"));
-}
-
 }  // namespace
 
 ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName, QWidget* parent)
@@ -86,11 +76,11 @@ ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName,
     columnsView->setWidgetResizable(true);
     columnsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     columnsView->setFocusPolicy(Qt::NoFocus);
-    nameScrollBars(columnsView);
+    DialogControls::nameScrollBars(columnsView);
 
     defaultMediumBox = new QComboBox(this);
     defaultMediumBox->setObjectName(QStringLiteral("defaultMediumBox"));
-    nameBox(defaultMediumBox, QStringLiteral("Medium for movies without one"));
+    DialogControls::nameInput(defaultMediumBox, QStringLiteral("Medium for movies without one"));
     for (const Medium& medium : kMedia) {
         defaultMediumBox->addItem(QLatin1String(medium.optionCaption), medium.code);
     }
@@ -104,7 +94,7 @@ ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName,
     problemsEdit->setAccessibleName(QStringLiteral("Notes"));
     problemsEdit->setReadOnly(true);
     problemsEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    nameScrollBars(problemsEdit);
+    DialogControls::nameScrollBars(problemsEdit);
 
     updates_ = new QStringListModel(this);
     updatesView = new QListView(this);
@@ -113,7 +103,7 @@ ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName,
     updatesView->setModel(updates_);
     updatesView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     updatesView->setUniformItemSizes(true);
-    nameScrollBars(updatesView);
+    DialogControls::nameScrollBars(updatesView);
     removeMissingBox = new QCheckBox(this);
     removeMissingBox->setObjectName(QStringLiteral("removeMissingBox"));
 
@@ -235,8 +225,9 @@ void ImportPreview::fillColumns() {
         for (const Field field : kFieldOrder) {
             box->addItem(MovieImport::fieldLabel(field), static_cast<int>(field));
         }
-        nameBox(box, QStringLiteral("Column %1 fills")
-                         .arg(header.trimmed().isEmpty() ? QString::number(c + 1) : header));
+        DialogControls::nameInput(
+            box, QStringLiteral("Column %1 fills")
+                     .arg(header.trimmed().isEmpty() ? QString::number(c + 1) : header));
         if (!example.isEmpty()) {
             box->setAccessibleDescription(QStringLiteral("Example: ") + example);
         }

@@ -9,6 +9,8 @@
 #include "widgets/main_window_host.h"
 #include "widgets/replace_question.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,12 +19,34 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// A top-level QWidget is a bare "filler" to a screen reader; the statistics window is a window.
+QAccessibleInterface* windowAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(frmStatistics::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
+// Before the first window is made, so its first interface is already a window's.
+void installWindowRole() {
+    static const bool installed = [] {
+        QAccessible::installFactory(windowAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+}  // namespace
+
 QString frmStatistics::totalText(int movies) {
-    return movies == 1 ? QStringLiteral("1 movie") : QStringLiteral("%1 movies").arg(movies);
+    return BarChart::moviesText(movies);
 }
 
 frmStatistics::frmStatistics(MainWindowHost& host, QWidget* parent)
     : QWidget(parent, Qt::Window), host_(host) {
+    installWindowRole();
     setObjectName(QStringLiteral("frmStatistics"));
     setWindowTitle(kCaption);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -107,6 +131,7 @@ void frmStatistics::saveChart(BarChart& chart, const QString& startName) {
 
 StatisticsMenu::StatisticsMenu(MainWindowHost& host, QMenuBar* bar, QAction* before)
     : QObject(bar), host_(host) {
+    installWindowRole();
     menu = new QMenu(QStringLiteral("&View"), bar);
     menu->setObjectName(QStringLiteral("viewMenu"));
     bar->insertMenu(before, menu);

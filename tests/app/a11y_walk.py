@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 """Walks one window of a running program over AT-SPI, as a screen reader sees it.
 
-usage: a11y_walk.py <process id> <window title, a regular expression> [walk|dump]
+usage: a11y_walk.py <process id> <window title, a regular expression> [walk|dump|role]
 
-walk (the default) names every control that has no accessible name: it prints the number
-of controls walked and the path of each unnamed one, and exits 0 when every control is
-named, 1 when one is not (or none was found). dump prints what a screen reader can tell of
+walk (the default) names every control without a fitting name: it prints the number of
+controls walked and the path of each control without one, and exits 0 when every control
+has one, 1 when one has not (or none was found). A fitting name is there, is not the value
+the control holds (a box is not called "1000" for the year in it), and but for a button
+(whose caption may be "1.5") holds a word. dump prints what a screen reader can tell of
 each showing node but the grid's cells, one a line: role, name and value, tab-separated; the
-value is a scroll bar's position, a text box's text or a table's row count. Both exit 2
-when the window never appears in the tree.
+value is a scroll bar's position, a text box's text, a drop-down box's text or a table's row
+count. role prints the window's role. All exit 2 when the window never appears in the tree.
 """
 import re
 import sys
@@ -27,6 +29,16 @@ CONTROLS = {
     pyatspi.ROLE_TREE, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
     pyatspi.ROLE_RADIO_MENU_ITEM, pyatspi.ROLE_PAGE_TAB,
 }
+# Controls that hold a value, which their name must not merely repeat.
+VALUED = {
+    pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_TEXT,
+    pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_SLIDER, pyatspi.ROLE_SPIN_BUTTON,
+}
+BUTTONS = {
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
+    pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
+    pyatspi.ROLE_RADIO_MENU_ITEM, pyatspi.ROLE_PAGE_TAB,
+}
 MAX_DEPTH = 40
 MAX_CHILDREN = 400
 
@@ -38,6 +50,44 @@ def is_control(node, role):
     return role == pyatspi.ROLE_TEXT and node.getState().contains(pyatspi.STATE_EDITABLE)
 
 
+def text_of(node):
+    try:
+        text = node.queryText()
+    except NotImplementedError:
+        return None
+    return text.getText(0, text.characterCount)
+
+
+def held_value(node, role):
+    """The value a control holds as a reader says it, or None."""
+    if role == pyatspi.ROLE_COMBO_BOX:
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None and child.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
+                return text_of(child)
+        return None
+    if role in (pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_SLIDER, pyatspi.ROLE_SPIN_BUTTON):
+        try:
+            return "%g" % node.queryValue().currentValue
+        except NotImplementedError:
+            return None
+    return text_of(node)
+
+
+def name_fault(node, role):
+    """Why a control's name does not fit, or None when it does."""
+    name = (node.name or "").strip()
+    if not name:
+        return "no name"
+    if role in VALUED:
+        value = held_value(node, role)
+        if value is not None and value.strip() == name:
+            return "named by its value"
+    if role not in BUTTONS and not re.search(r"[^\W\d_]", name):
+        return "a name without a word"
+    return None
+
+
 def walk(node, path, found, depth=0):
     if node is None or depth > MAX_DEPTH:
         return
@@ -45,8 +95,9 @@ def walk(node, path, found, depth=0):
     here = "%s/%s '%s'" % (path, node.getRoleName(), node.name or "")
     if is_control(node, role):
         found["controls"] += 1
-        if not (node.name or "").strip():
-            found["unnamed"].append(here)
+        fault = name_fault(node, role)
+        if fault:
+            found["unnamed"].append("%s: %s" % (here, fault))
     for i in range(min(node.childCount, MAX_CHILDREN)):
         walk(node.getChildAtIndex(i), here, found, depth + 1)
 
@@ -66,9 +117,10 @@ def value_of(node, role):
         return "%d %s" % (table.nRows, first_row_shown(table))
     if role == pyatspi.ROLE_SCROLL_BAR:
         return "%g" % node.queryValue().currentValue
+    if role == pyatspi.ROLE_COMBO_BOX:
+        return held_value(node, role) or ""
     if is_control(node, role) and role == pyatspi.ROLE_TEXT:
-        text = node.queryText()
-        return text.getText(0, text.characterCount)
+        return text_of(node) or ""
     return ""
 
 
@@ -112,14 +164,18 @@ def main():
     if window is None:
         print("no window '%s' in the accessibility tree of process %d" % (title, pid))
         return 2
-    if len(sys.argv) > 3 and sys.argv[3] == "dump":
+    mode = sys.argv[3] if len(sys.argv) > 3 else "walk"
+    if mode == "dump":
         dump(window)
+        return 0
+    if mode == "role":
+        print(window.getRoleName())
         return 0
     found = {"controls": 0, "unnamed": []}
     walk(window, "", found)
     print("%d controls walked in '%s'" % (found["controls"], window.name))
     for path in found["unnamed"]:
-        print("unnamed: " + path)
+        print("no fitting name: " + path)
     # A walk that met no control saw nothing, however clean it looks.
     return 1 if found["unnamed"] or found["controls"] == 0 else 0
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A screen reader's view: the program runs with its accessibility bridge on, and a walk of
-# the tree over AT-SPI finds a name for every control of the main window (its menus, the
-# grid and the buttons), Add Movie, Modify Record, Options and the statistics window.
+# the tree over AT-SPI finds a fitting name for every control of every window: the main
+# window (its menus, the grid, the buttons and the find bar), Add Movie, Modify Record,
+# Options, the statistics window, About, Contributions, the import preview and Print
+# Preview. The statistics window is a window to a reader, and its charts say their bars.
 # usage: accessibility.sh <reelkeep binary> <folder for screenshots>
 set -euo pipefail
 # shellcheck source=e2e_lib.sh
@@ -37,6 +39,47 @@ e2e_close "$options" '^ Options$'
 statistics=$(e2e_keys_until '^Statistics$' alt+v Return)
 e2e_shot statistics
 e2e_walk '^Statistics$'
+role=$(timeout 120 /usr/bin/python3 "$e2e_walker" "$e2e_app" '^Statistics$' role)
+case "$role" in
+frame | dialog | window) ;;
+*) e2e_fail "the statistics window reaches a reader as \"$role\"" ;;
+esac
+tree=$(e2e_dump '^Statistics$')
+grep -qP '^list item\tDVD: [0-9]+ movies?\t' <<<"$tree" ||
+    e2e_fail "the medium chart does not say its bars: $tree"
+grep -qP '^list item\t19[0-9]0s: [0-9]+ movies?\t' <<<"$tree" ||
+    e2e_fail "the decade chart does not say its bars: $tree"
 e2e_close "$statistics" '^Statistics$'
+
+# The find bar, in the main window.
+e2e_keys "$e2e_main" ctrl+f
+e2e_shot find
+e2e_walk "$e2e_main_title"
+e2e_keys "$e2e_main" Escape
+
+# About > Contributions and About > About, the last menu of the bar.
+contributors=$(e2e_keys_until '^Contributions$' alt+f Left Return)
+e2e_walk '^Contributions$'
+e2e_close "$contributors" '^Contributions$'
+about=$(e2e_keys_until '^About Reelkeep$' alt+f Left Down Return)
+e2e_shot about
+e2e_walk '^About Reelkeep$'
+e2e_close "$about" '^About Reelkeep$'
+
+# File > Import > CSV... on a small list.
+printf 'Name,Year,Medium,Rating\r\nHeat,1995,DVD,4\r\nRonin,1998,VHS,3.5\r\n' \
+    >"$e2e_work/list.csv"
+dialog=$(e2e_keys_until '^Import CSV$' alt+f Up Up Up Up Right Return)
+e2e_file_dialog "$dialog" "$e2e_work/list.csv" import_dialog
+preview=$(e2e_wait_window '^Import CSV - list\.csv$') || e2e_fail "no import preview"
+e2e_shot import_preview
+e2e_walk '^Import CSV - list\.csv$'
+e2e_close "$preview" '^Import CSV - list\.csv$'
+
+# File > Print...: the preview of the pages, whatever printer there is.
+print=$(e2e_keys_until '^Print Preview' ctrl+p)
+e2e_shot print_preview
+e2e_walk '^Print Preview'
+e2e_close "$print" '^Print Preview'
 
 e2e_still_running "after the walks"

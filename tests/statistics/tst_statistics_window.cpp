@@ -5,6 +5,7 @@
 #include "statistics/frm_statistics.h"
 #include "test_app.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -21,6 +22,35 @@ frmStatistics* openStatistics(Form1& form) {
         (void)QTest::qWaitForWindowExposed(window);
     }
     return window;
+}
+
+// The window shown over a collection of one movie: Alien, 1979, DVD, rated 5, Sci-Fi.
+frmStatistics* openOverAlien(TestApp& app) {
+    app.addMovie(QStringLiteral("Alien"), 1979, 1, QStringLiteral("2"), QStringLiteral("5"),
+                 QString(), QStringLiteral("Sci-Fi"));
+    app.list();
+    app.form().show();
+    return openStatistics(app.form());
+}
+
+// What a screen reader finds in a chart: its name, then its items' names.
+QStringList spoken(BarChart* chart) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(chart);
+    QStringList lines{list->text(QAccessible::Name)};
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* item = list->child(i);
+        lines.append(item->role() == QAccessible::ListItem ? item->text(QAccessible::Name)
+                                                           : QStringLiteral("<not an item>"));
+    }
+    return lines;
+}
+
+QStringList lines(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts) {
+        list.append(QString::fromUtf8(text));
+    }
+    return list;
 }
 
 int countOf(const BarChart& chart, const QString& label) {
@@ -45,6 +75,9 @@ private Q_SLOTS:
     void replacingAFileIsAsked();
     void aFailedSaveIsReported();
     void drawnInThePalettesColours();
+    void aWindowOfListsToScreenReaders();
+    void labelsFitWhole_data();
+    void labelsFitWhole();
 };
 
 void TstStatisticsWindow::viewMenuFollowsEdit() {
@@ -72,9 +105,9 @@ void TstStatisticsWindow::oneWindowThatFollowsTheCollection() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Statistics"));
     QCOMPARE(window->totalLabel->text(), QStringLiteral("1 movie"));
     QCOMPARE(countOf(*window->mediumChart, QStringLiteral("DVD")), 1);
-    QCOMPARE(
-        window->mediumChart->accessibleDescription(),
-        QStringLiteral("DVD: 1, LD: 0, VHS: 0, VHS-Copy: 0, DivX: 0, VCD: 0, Other: 0, TV: 0"));
+    QCOMPARE(window->mediumChart->accessibleDescription(),
+             QStringLiteral("DVD: 1 movie; LD: 0 movies; VHS: 0 movies; VHS-Copy: 0 movies; "
+                            "DivX: 0 movies; VCD: 0 movies; Other: 0 movies; TV: 0 movies"));
 
     // Every change is seen: added movies, then a command that removes movies.
     app.step([&app] {
@@ -130,11 +163,7 @@ void TstStatisticsWindow::savesEachChartAsPng() {
     QFETCH(int, button);
     QFETCH(QString, startName);
     TestApp app;
-    app.addMovie(QStringLiteral("Alien"), 1979, 1, QStringLiteral("2"), QStringLiteral("5"),
-                 QString(), QStringLiteral("Sci-Fi"));
-    app.list();
-    app.form().show();
-    frmStatistics* window = openStatistics(app.form());
+    frmStatistics* window = openOverAlien(app);
     QVERIFY(window);
     const QString target = app.path(QStringLiteral("chart.png"));
     app.desktop.files.enqueue(target);
@@ -236,6 +265,91 @@ void TstStatisticsWindow::drawnInThePalettesColours() {
     QVERIFY2(count(QPalette::Highlight) > 100, "the DVD bar");
     QVERIFY2(count(QPalette::Text) > 20, "the labels and counts");
     QCOMPARE(colours.value(qRgb(0, 0, 0)), 0);
+}
+
+// The window is a window, not a bare panel, and each chart a list of its bars said as text,
+// which follows the collection.
+void TstStatisticsWindow::aWindowOfListsToScreenReaders() {
+    TestApp app;
+    frmStatistics* window = openOverAlien(app);
+    QVERIFY(window);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window);
+    QCOMPARE(face->role(), QAccessible::Window);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Statistics"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->mediumChart)->role(), QAccessible::List);
+    QCOMPARE(spoken(window->mediumChart),
+             lines({"Movies per medium", "DVD: 1 movie", "LD: 0 movies", "VHS: 0 movies",
+                    "VHS-Copy: 0 movies", "DivX: 0 movies", "VCD: 0 movies", "Other: 0 movies",
+                    "TV: 0 movies"}));
+    QCOMPARE(spoken(window->decadeChart), lines({"Movies per decade", "1970s: 1 movie"}));
+    QCOMPARE(spoken(window->genreChart), lines({"The ten most common genres", "Sci-Fi: 1 movie"}));
+    QVERIFY(spoken(window->ratingChart).contains(QStringLiteral("5: 1 movie")));
+    QAccessibleInterface* decade = QAccessible::queryAccessibleInterface(window->decadeChart);
+    QAccessibleInterface* first = decade->child(0);
+    QCOMPARE(decade->indexOfChild(first), 0);
+    QCOMPARE(first->parent(), decade);
+
+    app.step([&app] {
+        app.addMovie(QStringLiteral("Heat"), 1995, 1, QStringLiteral("2"), QStringLiteral("4"));
+    });
+    QCOMPARE(spoken(window->decadeChart),
+             lines({"Movies per decade", "1970s: 1 movie", "1980s: 0 movies", "1990s: 1 movie"}));
+    QVERIFY(spoken(window->mediumChart).contains(QStringLiteral("DVD: 2 movies")));
+    // A bar that is gone is an item no more.
+    QAccessibleInterface* third = decade->child(2);
+    app.form().mnuRemDVD->trigger();
+    QCOMPARE(spoken(window->decadeChart), lines({"Movies per decade"}));
+    QVERIFY(!third->isValid());
+}
+
+void TstStatisticsWindow::labelsFitWhole_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("the window's font") << 1.0;
+    QTest::newRow("a font half as large again") << 1.5;
+    QTest::newRow("a font twice as large") << 2.0;
+}
+
+// Every label of every chart has the whole width its text takes in the chart's font, however
+// large: the longest medium, "No rating", every decade and long genres.
+void TstStatisticsWindow::labelsFitWhole() {
+    QFETCH(qreal, scale);
+    TestApp app;
+    const QString genres[] = {QStringLiteral("Comedy"), QStringLiteral("Thriller"),
+                              QStringLiteral("Science Fiction"), QStringLiteral("Documentary")};
+    for (int i = 0; i < 12; ++i) {
+        app.addMovie(QStringLiteral("Movie %1").arg(i), 1925 + 9 * i, 1 + i % 8,
+                     QStringLiteral("2"), i % 3 == 0 ? QStringLiteral("-") : QStringLiteral("4.5"),
+                     QString(), genres[i % 4]);
+    }
+    app.list();
+    app.form().show();
+    frmStatistics* window = openStatistics(app.form());
+    QVERIFY(window);
+    QFont font = window->font();
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * scale);
+    } else {
+        font.setPixelSize(qRound(font.pixelSize() * scale));
+    }
+    window->setFont(font);
+    QTRY_VERIFY(window->mediumChart->width() >= window->mediumChart->minimumSizeHint().width());
+    QCoreApplication::processEvents();
+
+    QVERIFY(countOf(*window->decadeChart, QStringLiteral("1960s")) >= 0);
+    QVERIFY(countOf(*window->ratingChart, QStringLiteral("No rating")) > 0);
+    QVERIFY(countOf(*window->genreChart, QStringLiteral("Comedy")) > 0);
+    for (BarChart* chart :
+         {window->mediumChart, window->ratingChart, window->decadeChart, window->genreChart}) {
+        QCOMPARE(chart->font(), font);
+        QVERIFY2(chart->width() >= chart->minimumSizeHint().width(), qPrintable(chart->title()));
+        const QFontMetrics metrics = chart->fontMetrics();
+        for (int i = 0; i < static_cast<int>(chart->bars().size()); ++i) {
+            const QString label = chart->bars()[static_cast<std::size_t>(i)].label;
+            const QByteArray where = (chart->title() + QStringLiteral(": ") + label).toUtf8();
+            QVERIFY2(metrics.horizontalAdvance(label) <= chart->labelWidth(), where.constData());
+            QCOMPARE(chart->shownLabel(i), label);
+        }
+    }
 }
 
 QTEST_MAIN(TstStatisticsWindow)
