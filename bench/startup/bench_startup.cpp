@@ -1,5 +1,9 @@
-// Start-up of the program against a minimal window, each a fresh process, taking turns.
+// Start-up of the program against a minimal window, and start-up with a full collection
+// against an empty start, each a fresh process, taking turns.
 #include "bench_util.h"
+#include "database/database_writer.h"
+#include "model/movie_table.h"
+#include "movie_tables.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,14 +11,15 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace {
 
-double startOnce(const QString& program) {
+double startOnce(const QString& program, const QStringList& arguments = {}) {
     QProcess probe;
     QElapsedTimer timer;
     timer.start();
-    probe.start(program, {});
+    probe.start(program, arguments);
     if (!probe.waitForReadyRead(30000)) {
         probe.kill();
         return -1;
@@ -34,28 +39,48 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
     // The program starts as for a new user: no files remembered from earlier runs.
     qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    // A full collection, as a file named on the command line.
+    MovieTable full;
+    tables::fill(full, MovieTable::kCapacity, [](int i) {
+        return Movie{QStringLiteral("Movie number %1").arg(i),
+                     static_cast<qint16>(1920 + i % 100),
+                     static_cast<qint16>(1 + i % 8),
+                     QStringLiteral("R2"),
+                     QStringLiteral("3.5"),
+                     i % 4 == 0 ? QStringLiteral("seen with friends") : QString(),
+                     QStringLiteral("Drama")};
+    });
+    const QString collection = dir.filePath(QStringLiteral("movies.kvr"));
+    if (!saveDatabaseFile(collection, full)) {
+        std::fprintf(stderr, "the collection could not be written\n");
+        return 1;
+    }
+    const QString reelkeep = QStringLiteral(PROBE_REELKEEP_PATH);
+    const QString minimalWindow = QStringLiteral(PROBE_MINIMAL_PATH);
     std::vector<double> program;
     std::vector<double> minimal;
-    startOnce(QStringLiteral(PROBE_REELKEEP_PATH));
-    startOnce(QStringLiteral(PROBE_MINIMAL_PATH));
+    std::vector<double> listed;
+    startOnce(reelkeep);
+    startOnce(minimalWindow);
+    startOnce(reelkeep, {collection});
     for (int i = 0; i < 31; ++i) {
-        minimal.push_back(startOnce(QStringLiteral(PROBE_MINIMAL_PATH)));
-        program.push_back(startOnce(QStringLiteral(PROBE_REELKEEP_PATH)));
+        minimal.push_back(startOnce(minimalWindow));
+        program.push_back(startOnce(reelkeep));
+        listed.push_back(startOnce(reelkeep, {collection}));
     }
-    for (const double ms : program) {
-        if (ms < 0) {
-            std::fprintf(stderr, "the program did not paint its window within 30 s\n");
-            return 1;
-        }
-    }
-    for (const double ms : minimal) {
-        if (ms < 0) {
-            std::fprintf(stderr, "the minimal window did not paint within 30 s\n");
+    for (const auto& [times, what] :
+         {std::pair{&program, "the program did not paint its window"},
+          std::pair{&minimal, "the minimal window did not paint"},
+          std::pair{&listed, "the program did not paint its 10000 movies"}}) {
+        if (std::any_of(times->begin(), times->end(), [](double ms) { return ms < 0; })) {
+            std::fprintf(stderr, "%s within 30 s\n", what);
             return 1;
         }
     }
     printHeader();
     printRow("start-up to the first painted main window", median(program),
-             "minimal window: menu bar and table view", median(minimal), "ratio <= 1.25");
+             "minimal window: menu bar and table view", median(minimal), "ratio <= 1.15");
+    printRow("start-up with 10000 movies, grid listed", median(listed),
+             "start-up with no collection", median(program), "ratio <= 1.5");
     return 0;
 }

@@ -1,9 +1,12 @@
 // Starts like the program (or like a minimal window) and prints "painted" once the main
-// window has painted, then quits.
+// window has painted, then quits. Given a collection, the program opens it after showing
+// its window, as a file named on its command line is opened, and "painted" waits for the
+// first paint after the collection is listed.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTableView>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -17,8 +20,10 @@ namespace {
 
 class PaintWatch : public QObject {
 public:
+    bool waiting = false;
+
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !done_) {
+        if (event->type() == QEvent::Paint && !done_ && !waiting) {
             done_ = true;
             std::puts("painted");
             std::fflush(stdout);
@@ -45,6 +50,14 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     window.rememberFilesIn(FileMemory::defaultPath());
+    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (!file.isEmpty()) {
+        // The grid's cells paint themselves: every paint of the program counts.
+        watch.waiting = true;
+        QObject::connect(&window, &Form1::listed, [&watch] { watch.waiting = false; });
+        QTimer::singleShot(0, &window, [&window, file] { window.openCollectionFile(file); });
+        app.installEventFilter(&watch);
+    }
 #else
     QMainWindow window;
     window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("Open"));
