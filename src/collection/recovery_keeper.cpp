@@ -51,17 +51,6 @@ QString RecoveryKeeper::keptElsewhere(const QString& folder) {
            QStringLiteral("; changes made in this copy are not kept for recovery.");
 }
 
-QString RecoveryKeeper::tooLarge(qint64 bytes, const QString& setAsideAs) {
-    const QString start =
-        QStringLiteral("The recovery copy of an earlier session was too large to be one (%1 MB)")
-            .arg(megabytes(bytes));
-    if (setAsideAs.isEmpty()) {
-        return start + QStringLiteral(" and has been left as it is.");
-    }
-    return start + QStringLiteral(" and has been set aside as ") +
-           QDir::toNativeSeparators(setAsideAs) + QStringLiteral(".");
-}
-
 QString RecoveryKeeper::notAFile(const QString& path, const QString& what) {
     return QDir::toNativeSeparators(path) + QStringLiteral(" is ") + what +
            QStringLiteral(", not a recovery copy; it has been left as it is.");
@@ -96,7 +85,7 @@ void RecoveryKeeper::offerRestore() {
             desktop.message(notAFile(path_, found.what), Desktop::Buttons::Ok, Desktop::Icon::None);
             return;
         case FoundRecovery::Kind::TooLarge:
-            desktop.message(tooLarge(found.bytes, found.setAsideAs), Desktop::Buttons::Ok,
+            desktop.message(setAsideLine(kEarlierCopy, *found.setAside), Desktop::Buttons::Ok,
                             Desktop::Icon::None);
             return;
         case FoundRecovery::Kind::Damaged:

@@ -22,6 +22,9 @@ public:
     static constexpr int kIntervalMs = 2000;
     static inline const QString kDamaged =
         QStringLiteral("The recovery copy of an earlier session was damaged and has been deleted.");
+    // Of a copy too large to be one: setAsideLine's subject.
+    static inline const QString kEarlierCopy =
+        QStringLiteral("The recovery copy of an earlier session");
 
     RecoveryKeeper(Collection& collection, Desktop& desktop, const QString& path);
     ~RecoveryKeeper() override;
@@ -44,7 +47,6 @@ public:
     static QString notKept(const QString& folder, const QString& reason);
     // Said when another running copy holds the lock.
     static QString keptElsewhere(const QString& folder);
-    static QString tooLarge(qint64 bytes, const QString& setAsideAs);
     static QString notAFile(const QString& path, const QString& what);
 
 private:

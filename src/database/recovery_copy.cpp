@@ -157,10 +157,9 @@ FoundRecovery findRecovery(const QString& path) {
         found.kind = FoundRecovery::Kind::NotAFile;
         return found;
     }
-    if (const std::optional<SetAside> aside = setAsideIfLarger(path, kRecoveryMostBytes)) {
+    found.setAside = setAsideIfLarger(path, kRecoveryMostBytes);
+    if (found.setAside) {
         found.kind = FoundRecovery::Kind::TooLarge;
-        found.bytes = aside->bytes;
-        found.setAsideAs = aside->movedTo;
         return found;
     }
     found.copy = readRecoveryFile(path);

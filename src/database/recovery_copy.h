@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/movie.h"
+#include "platform/text_file.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -34,16 +35,15 @@ std::optional<RecoveryCopy> readRecovery(QByteArrayView bytes);
 std::optional<RecoveryCopy> readRecoveryFile(const QString& path);
 
 // Far above any real copy: 10000 movies with long texts stay far below it.
-inline constexpr qint64 kRecoveryMostBytes = 64 * 1024 * 1024;
+inline constexpr qint64 kRecoveryMostBytes = kOwnFileMostBytes;
 
 // What start-up finds at the recovery path.
 struct FoundRecovery {
     enum class Kind { None, Copy, Damaged, TooLarge, NotAFile };
     Kind kind = Kind::None;
     std::optional<RecoveryCopy> copy;  // Copy
-    qint64 bytes = 0;                  // TooLarge: its size
-    QString setAsideAs;  // TooLarge: the name it was moved to, empty when it could not be
-    QString what;        // NotAFile: "a folder", "a pipe", ...
+    std::optional<SetAside> setAside;  // TooLarge
+    QString what;                      // NotAFile: "a folder", "a pipe", ...
 };
 // Looks at the path before anything reads it: a regular file above kRecoveryMostBytes is
 // moved aside unread, anything but a regular file (a pipe is never opened) is left alone.

@@ -88,6 +88,16 @@ qint64 megabytes(qint64 bytes) {
     return (bytes + kMegabyte - 1) / kMegabyte;
 }
 
+QString setAsideLine(const QString& subject, const SetAside& aside) {
+    const QString start =
+        subject + QStringLiteral(" was too large to be one (%1 MB)").arg(megabytes(aside.bytes));
+    if (aside.movedTo.isEmpty()) {
+        return start + QStringLiteral(" and has been left as it is.");
+    }
+    return start + QStringLiteral(" and has been set aside as ") +
+           QDir::toNativeSeparators(aside.movedTo) + QStringLiteral(".");
+}
+
 QByteArray readWholeFile(const QString& path) {
     QFile file;
     openFileForRead(file, path);

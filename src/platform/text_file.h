@@ -18,6 +18,11 @@ void openFileForRead(QFile& file, const QString& path);
 // socket"; empty for a regular file and where there is nothing. Links are followed.
 QString notAFileKind(const QString& path);
 
+// The most a file the program keeps for itself may hold before it is read (the recovery
+// copy, reelkeep.ini, Options.INI): far above any real one. A recovery copy of 10000
+// movies with 1350 characters each, none of them ASCII, is 27 MB.
+inline constexpr qint64 kOwnFileMostBytes = 64 * 1024 * 1024;
+
 // A regular file larger than `limit` bytes, found before anything reads it: moved aside,
 // unread, to "<path>.too-large" (or "<path>.too-large-2" and so on when that is taken).
 struct SetAside {
@@ -28,6 +33,9 @@ struct SetAside {
 std::optional<SetAside> setAsideIfLarger(const QString& path, qint64 limit);
 // The size as a message gives it: whole megabytes (of 2^20 bytes), rounded up.
 qint64 megabytes(qint64 bytes);
+// "SUBJECT was too large to be one (N MB) and has been set aside as NAME." (or "... has
+// been left as it is." when it could not be moved).
+QString setAsideLine(const QString& subject, const SetAside& aside);
 
 // Reads a whole regular file; throws RuntimeError (53, 75, 76, 57, ...) when that fails.
 QByteArray readWholeFile(const QString& path);

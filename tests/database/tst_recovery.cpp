@@ -214,9 +214,9 @@ void TstRecovery::whatStartUpFinds() {
         QCOMPARE(found.copy->file, sampleCopy().file);
     }
     if (made == u"large") {
-        QCOMPARE(found.bytes, kRecoveryMostBytes + 1);
-        QCOMPARE(found.setAsideAs, path + QStringLiteral(".too-large"));
-        QCOMPARE(QFileInfo(found.setAsideAs).size(), kRecoveryMostBytes + 1);
+        QCOMPARE(found.setAside->bytes, kRecoveryMostBytes + 1);
+        QCOMPARE(found.setAside->movedTo, path + QStringLiteral(".too-large"));
+        QCOMPARE(QFileInfo(found.setAside->movedTo).size(), kRecoveryMostBytes + 1);
     }
     QCOMPARE(found.what, made == u"folder" ? QStringLiteral("a folder")
                          : made == u"pipe" ? QStringLiteral("a pipe")
