@@ -65,7 +65,9 @@ void Collection::restore(const RecoveryCopy& copy) {
         restoreRecovery(table, copy);
         return true;
     });
-    setCurrentFile(QString());
+    // Unsaved still, and of the file it came from: Save writes it there (and makes it
+    // again if it is gone).
+    setCurrentFile(copy.file);
     Q_EMIT reset();
 }
 

@@ -44,9 +44,9 @@ public:
     const UndoHistory& history() const { return history_; }
     bool unsaved() const { return table_.DataChanged == 1; }
     int movieCount() const { return table_.MovieCount; }
-    // The .kvr file last opened or written; empty at start, after New and once an undo or
-    // redo passes an Open, a New or a Restore of an unnamed collection, so a save never
-    // writes one collection over another's file.
+    // The .kvr file last opened, written or restored; empty at start, after New and once an
+    // undo or redo passes an Open, a New or a Restore, so a save never writes one
+    // collection over another's file.
     const QString& currentFile() const { return currentFile_; }
 
     // Runs `change` as one step named `step`: a change that alters nothing is no step. When
@@ -65,7 +65,8 @@ public:
     // An import as the preview decided it (an update's changes and removals included), as
     // the step "Import". False when it changes nothing.
     bool importPlan(const MovieImport::Plan& plan, const MovieImport::Decision& decision);
-    // The copy becomes the collection, as the step "Restore", of no file.
+    // The copy becomes the collection, as the step "Restore", of the copy's file (none for
+    // a copy of a collection never saved); it holds unsaved changes.
     void restore(const RecoveryCopy& copy);
 
     // Open: reads the file whole and puts it in place of the collection as one step. False

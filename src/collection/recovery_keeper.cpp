@@ -4,7 +4,11 @@
 #include "database/recovery_copy.h"
 #include "platform/desktop.h"
 
+#include "platform/text_file.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSemaphore>
 
 RecoveryKeeper::RecoveryKeeper(Collection& collection, Desktop& desktop, const QString& path)
@@ -25,41 +29,97 @@ RecoveryKeeper::~RecoveryKeeper() {
     thread_.wait();
 }
 
-QString RecoveryKeeper::question(int movies, const QDateTime& saved) {
-    return QStringLiteral("Reelkeep did not close properly. Restore the %1 unsaved movies from %2?")
-        .arg(movies)
-        .arg(saved.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+QString RecoveryKeeper::question(const QString& file, int movies, const QDateTime& saved) {
+    const QString collection =
+        file.isEmpty() ? QStringLiteral("a new collection") : QFileInfo(file).fileName();
+    const QString count =
+        movies == 1 ? QStringLiteral("1 movie") : QStringLiteral("%1 movies").arg(movies);
+    return QStringLiteral("Reelkeep did not close properly. Restore your unsaved changes to ") +
+           collection + QStringLiteral(" (") + count + QStringLiteral(") from ") +
+           saved.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")) + QStringLiteral("?");
+}
+
+QString RecoveryKeeper::notKept(const QString& folder, const QString& reason) {
+    return QStringLiteral("Unsaved changes cannot be kept for recovery: ") +
+           QDir::toNativeSeparators(folder) + QStringLiteral(" cannot be written (") + reason +
+           QStringLiteral("). Save your work often.");
+}
+
+QString RecoveryKeeper::keptElsewhere(const QString& folder) {
+    return QStringLiteral("Another copy of Reelkeep is keeping unsaved work in ") +
+           QDir::toNativeSeparators(folder) +
+           QStringLiteral("; changes made in this copy are not kept for recovery.");
+}
+
+QString RecoveryKeeper::notAFile(const QString& path, const QString& what) {
+    return QDir::toNativeSeparators(path) + QStringLiteral(" is ") + what +
+           QStringLiteral(", not a recovery copy; it has been left as it is.");
 }
 
 void RecoveryKeeper::start() {
-    offerRestore();
-    connect(&collection_, &Collection::changed, this, &RecoveryKeeper::followChange);
-    connect(&collection_, &Collection::written, this, &RecoveryKeeper::followChange);
-    followChange();
+    lock_ = std::make_unique<RecoveryLock>(path_);
+    const QString folder = QFileInfo(path_).path();
+    switch (lock_->state()) {
+        case RecoveryLock::State::Held:
+            offerRestore();
+            connect(&collection_, &Collection::changed, this, &RecoveryKeeper::followChange);
+            connect(&collection_, &Collection::written, this, &RecoveryKeeper::followChange);
+            followChange();
+            return;
+        case RecoveryLock::State::HeldElsewhere:
+            warnOnce(keptElsewhere(folder));
+            return;
+        case RecoveryLock::State::Unavailable:
+            warnOnce(notKept(folder, lock_->failure()));
+            return;
+    }
 }
 
 void RecoveryKeeper::offerRestore() {
-    if (!QFile::exists(path_)) {
-        return;
-    }
-    const std::optional<RecoveryCopy> copy = readRecoveryFile(path_);
+    const FoundRecovery found = findRecovery(path_);
     Desktop& desktop = desktop_;
-    if (!copy) {
-        QFile::remove(path_);
-        desktop.message(kDamaged, Desktop::Buttons::Ok, Desktop::Icon::None);
-        return;
+    switch (found.kind) {
+        case FoundRecovery::Kind::None:
+            return;
+        case FoundRecovery::Kind::NotAFile:
+            desktop.message(notAFile(path_, found.what), Desktop::Buttons::Ok, Desktop::Icon::None);
+            return;
+        case FoundRecovery::Kind::TooLarge:
+            desktop.message(setAsideLine(kEarlierCopy, *found.setAside), Desktop::Buttons::Ok,
+                            Desktop::Icon::None);
+            return;
+        case FoundRecovery::Kind::Damaged:
+            QFile::remove(path_);
+            desktop.message(kDamaged, Desktop::Buttons::Ok, Desktop::Icon::None);
+            return;
+        case FoundRecovery::Kind::Copy:
+            break;
     }
+    const RecoveryCopy& copy = *found.copy;
     // Escape or the close box answer neither; the copy is not thrown away by that.
     Desktop::Answer answer;
     do {
-        answer = desktop.message(question(static_cast<int>(copy->movies.size()), copy->saved),
-                                 Desktop::Buttons::YesNo, Desktop::Icon::Exclamation);
+        answer =
+            desktop.message(question(copy.file, static_cast<int>(copy.movies.size()), copy.saved),
+                            Desktop::Buttons::YesNo, Desktop::Icon::Exclamation);
     } while (answer != Desktop::Answer::Yes && answer != Desktop::Answer::No);
     if (answer == Desktop::Answer::No) {
         remove();
         return;
     }
-    collection_.restore(*copy);
+    collection_.restore(copy);
+}
+
+void RecoveryKeeper::warnOnce(const QString& text) {
+    if (warned_) {
+        return;
+    }
+    warned_ = true;
+    // Not from inside whatever runs now (a dialog's own loop, a save): the box waits for
+    // the event loop.
+    QTimer::singleShot(0, this, [this, text] {
+        desktop_.message(text, Desktop::Buttons::Ok, Desktop::Icon::Exclamation);
+    });
 }
 
 void RecoveryKeeper::followChange() {
@@ -87,15 +147,27 @@ void RecoveryKeeper::writeNow() {
     }
     sinceWrite_.start();
     kept_ = true;
-    RecoveryCopy copy{QDateTime::currentDateTimeUtc(), recoveryMovies(collection_.table())};
-    QMetaObject::invokeMethod(worker_, [path = path_, copy = std::move(copy)] {
-        saveRecoveryFile(path, recoveryImage(copy));
+    RecoveryCopy copy{QDateTime::currentDateTimeUtc(), collection_.currentFile(),
+                      recoveryMovies(collection_.table())};
+    QMetaObject::invokeMethod(worker_, [this, path = path_, copy = std::move(copy)] {
+        QString failure;
+        if (!saveRecoveryFile(path, recoveryImage(copy), &failure)) {
+            // The keeper outlives its writer's thread, so it is there to be told.
+            QMetaObject::invokeMethod(this, [this, path, failure] {
+                warnOnce(notKept(QFileInfo(path).path(), failure));
+            });
+        }
     });
 }
 
 void RecoveryKeeper::remove() {
     kept_ = false;
-    QMetaObject::invokeMethod(worker_, [path = path_] { QFile::remove(path); });
+    // Only a copy: a folder or a pipe in its place is not the keeper's to delete.
+    QMetaObject::invokeMethod(worker_, [path = path_] {
+        if (notAFileKind(path).isEmpty()) {
+            QFile::remove(path);
+        }
+    });
 }
 
 void RecoveryKeeper::flush() {
@@ -107,6 +179,9 @@ void RecoveryKeeper::flush() {
 void RecoveryKeeper::finish() {
     finished_ = true;
     timer_.stop();
-    remove();
-    flush();
+    if (lock_ && lock_->state() == RecoveryLock::State::Held) {
+        remove();
+        flush();
+    }
+    lock_.reset();
 }

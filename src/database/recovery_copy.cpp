@@ -1,7 +1,13 @@
 #include "database/recovery_copy.h"
 
 #include "model/movie_table.h"
+#include "platform/runtime_error.h"
+#include "platform/text_file.h"
 #include "platform/user_folders.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -17,8 +23,7 @@ namespace {
 
 const QString kKind = QStringLiteral("reelkeep recovery");
 constexpr int kVersion = 1;
-// Far above any real collection: 10000 movies with long comments stay well below it.
-constexpr qint64 kMaxBytes = 256 * 1024 * 1024;
+const QString kFileKey = QStringLiteral("file");
 
 QJsonArray movieArray(const Movie& m) {
     return {m.name, m.year, m.format, m.region, m.rating, m.comment, m.genre};
@@ -73,15 +78,18 @@ QByteArray recoveryImage(const RecoveryCopy& copy) {
     for (const Movie& m : copy.movies) {
         movies.append(movieArray(m));
     }
-    const QJsonObject root{{QStringLiteral("kind"), kKind},
-                           {QStringLiteral("version"), kVersion},
-                           {QStringLiteral("saved"), copy.saved.toUTC().toString(Qt::ISODate)},
-                           {QStringLiteral("movies"), movies}};
+    QJsonObject root{{QStringLiteral("kind"), kKind},
+                     {QStringLiteral("version"), kVersion},
+                     {QStringLiteral("saved"), copy.saved.toUTC().toString(Qt::ISODate)},
+                     {QStringLiteral("movies"), movies}};
+    if (!copy.file.isEmpty()) {
+        root.insert(kFileKey, copy.file);
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
 std::optional<RecoveryCopy> readRecovery(QByteArrayView bytes) {
-    if (bytes.size() > kMaxBytes) {
+    if (bytes.size() > kRecoveryMostBytes) {
         return std::nullopt;
     }
     QJsonParseError error;
@@ -94,9 +102,12 @@ std::optional<RecoveryCopy> readRecovery(QByteArrayView bytes) {
     }
     RecoveryCopy copy;
     copy.saved = QDateTime::fromString(root.value(QStringLiteral("saved")).toString(), Qt::ISODate);
+    const QJsonValue file = root.value(kFileKey);
+    copy.file = file.toString();
     const QJsonValue movies = root.value(QStringLiteral("movies"));
     const QJsonArray list = movies.toArray();
-    if (!copy.saved.isValid() || !movies.isArray() || list.size() > MovieTable::kCapacity) {
+    if (!copy.saved.isValid() || !(file.isUndefined() || file.isString()) || !movies.isArray() ||
+        list.size() > MovieTable::kCapacity) {
         return std::nullopt;
     }
     copy.movies.reserve(static_cast<std::size_t>(list.size()));
@@ -111,17 +122,49 @@ std::optional<RecoveryCopy> readRecovery(QByteArrayView bytes) {
 }
 
 std::optional<RecoveryCopy> readRecoveryFile(const QString& path) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || file.size() > kMaxBytes || !file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    try {
+        openFileForRead(file, path);
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+    if (file.size() > kRecoveryMostBytes) {
         return std::nullopt;
     }
     return readRecovery(file.readAll());
 }
 
-bool saveRecoveryFile(const QString& path, const QByteArray& image) {
+bool saveRecoveryFile(const QString& path, const QByteArray& image, QString* failure) {
     QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(image) == image.size() && file.commit();
+    try {
+        saveWholeFile(path, image);
+        return true;
+    } catch (const RuntimeError& e) {
+        if (failure) {
+            *failure = e.description();
+        }
+        return false;
+    }
+}
+
+FoundRecovery findRecovery(const QString& path) {
+    FoundRecovery found;
+    if (!QFileInfo::exists(path)) {
+        return found;
+    }
+    found.what = notAFileKind(path);
+    if (!found.what.isEmpty()) {
+        found.kind = FoundRecovery::Kind::NotAFile;
+        return found;
+    }
+    found.setAside = setAsideIfLarger(path, kRecoveryMostBytes);
+    if (found.setAside) {
+        found.kind = FoundRecovery::Kind::TooLarge;
+        return found;
+    }
+    found.copy = readRecoveryFile(path);
+    found.kind = found.copy ? FoundRecovery::Kind::Copy : FoundRecovery::Kind::Damaged;
+    return found;
 }
 
 void restoreRecovery(MovieTable& table, const RecoveryCopy& copy) {
@@ -138,4 +181,35 @@ void restoreRecovery(MovieTable& table, const RecoveryCopy& copy) {
 
 QString recoveryPath() {
     return userStateFolder() + QStringLiteral("/recovery.json");
+}
+
+RecoveryLock::RecoveryLock(const QString& recoveryPath) {
+    const QString folder = QFileInfo(recoveryPath).path();
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/recovery.lock");
+    errno = 0;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
+                          S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        failure_ = errorDescription(openFailureNumber(path, true, errno));
+        return;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        fd_ = fd;
+        state_ = State::Held;
+        return;
+    }
+    const int err = errno;
+    ::close(fd);
+    if (err == EWOULDBLOCK) {
+        state_ = State::HeldElsewhere;
+    } else {
+        failure_ = errorDescription(errorNumberFromErrno(err, true));
+    }
+}
+
+RecoveryLock::~RecoveryLock() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
 }

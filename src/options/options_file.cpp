@@ -131,6 +131,10 @@ OptionValues readOptions(QIODevice& device) {
 }
 
 OptionValues readOptionsFile(const QString& path) {
+    // Read as a missing file: the start-up that follows writes a new one.
+    if (const std::optional<SetAside> aside = setAsideIfLarger(path, kOwnFileMostBytes)) {
+        throw RuntimeError(kErrFileNotFound, setAsideLine(QLatin1String(kOptionsFileName), *aside));
+    }
     QFile file;
     openFileForRead(file, path);
     return readOptions(file);

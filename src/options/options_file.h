@@ -24,7 +24,9 @@ OptionValues readOptions(QIODevice& device);
 
 // Reads the file; a file that cannot be opened throws RuntimeError too: 53 when there is
 // none, 75 when the name is a folder or anything else that is not an ordinary file (a pipe
-// would wait for a writer for ever) or a file that may not be read.
+// would wait for a writer for ever) or a file that may not be read. A file above
+// kOwnFileMostBytes is moved aside unread and counts as none (53, its description saying
+// where it went).
 OptionValues readOptionsFile(const QString& path = QLatin1String(kOptionsFileName));
 
 // The line "Save Options" writes: eleven flags as "1," or "0,", then the three colour

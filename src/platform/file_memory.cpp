@@ -1,5 +1,6 @@
 #include "platform/file_memory.h"
 
+#include "platform/text_file.h"
 #include "platform/user_folders.h"
 
 #include <QDir>
@@ -78,6 +79,14 @@ QString FileMemory::startFolder(const QString& currentFile) const {
 // Whatever the file holds that is not a list of paths and a folder is passed over.
 void FileMemory::load() {
     if (settingsPath_.isEmpty() || !QFileInfo(settingsPath_).isFile()) {
+        return;
+    }
+    // The settings reader takes a file whole, and a later write reads it first.
+    if (const std::optional<SetAside> aside = setAsideIfLarger(settingsPath_, kOwnFileMostBytes)) {
+        notice_ = setAsideLine(QDir::toNativeSeparators(settingsPath_), *aside);
+        if (aside->movedTo.isEmpty()) {
+            settingsPath_.clear();
+        }
         return;
     }
     QSettings settings(settingsPath_, QSettings::IniFormat);

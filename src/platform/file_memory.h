@@ -6,13 +6,18 @@
 // What the program remembers of the files it worked with, beyond Options.INI: the last
 // collections opened or saved, newest first, and the folder of the last file chosen in a
 // file dialog. It lives in one INI file that is never required: a missing, damaged or
-// unwritable file is an empty memory, and the program works on without a word.
+// unwritable file is an empty memory, and the program works on without a word. A file far
+// too large to be one is set aside unread, and that alone is worth a line (notice()).
 class FileMemory {
 public:
     static constexpr int kRecentCount = 8;
 
     // Remembers in the INI file at `settingsPath`; with no path, for this run only.
     explicit FileMemory(const QString& settingsPath = QString());
+    // Once a file above kOwnFileMostBytes was found and moved aside: the line that says so,
+    // for the window to show. Empty otherwise. A file that could not be moved is left and
+    // the memory lasts this run only.
+    const QString& notice() const { return notice_; }
     // reelkeep.ini in the user's configuration folder.
     static QString defaultPath();
 
@@ -39,6 +44,7 @@ private:
     void store() const;
 
     QString settingsPath_;
+    QString notice_;
     QStringList recent_;
     QString lastFolder_;
     qint16 importMedium_ = 0;

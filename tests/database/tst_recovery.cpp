@@ -1,10 +1,14 @@
 // The recovery copy: every text survives the round trip whole; a damaged copy is refused,
-// never half read; restoring it makes its movies the collection with DataChanged 1.
+// never half read; restoring it makes its movies the collection with DataChanged 1. What
+// start-up finds at its path, and the lock that makes it one running copy's.
 
 #include "database/recovery_copy.h"
 #include "model/movie_table.h"
 
+#include <sys/stat.h>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -13,6 +17,7 @@ namespace {
 RecoveryCopy sampleCopy() {
     RecoveryCopy copy;
     copy.saved = QDateTime(QDate(2026, 12, 13), QTime(6, 30), Qt::UTC);
+    copy.file = QStringLiteral("/home/me/My Films/movies, \"old\" été.kvr");
     copy.movies = {
         {QStringLiteral("Dogs, Cats_"), 1979, 1, QStringLiteral("R2"), QStringLiteral("4"),
          QStringLiteral("line one\r\nline two\nthree\r"), QStringLiteral("Sci-Fi")},
@@ -32,8 +37,13 @@ private Q_SLOTS:
     void roundTripKeepsEveryText();
     void damagedCopyIsRefused_data();
     void damagedCopyIsRefused();
+    void copyOfAnEarlierVersionHasNoFile();
     void restoreReplacesTheCollection();
     void longTextsAreKeptWhole();
+    void realCopiesStayFarBelowTheBound();
+    void whatStartUpFinds_data();
+    void whatStartUpFinds();
+    void lockIsOneHoldersAtATime();
 };
 
 void TstRecovery::roundTripKeepsEveryText() {
@@ -44,7 +54,13 @@ void TstRecovery::roundTripKeepsEveryText() {
     const std::optional<RecoveryCopy> read = readRecoveryFile(path);
     QVERIFY(read);
     QCOMPARE(read->saved, copy.saved);
+    QCOMPARE(read->file, copy.file);
     QVERIFY(read->movies == copy.movies);
+    // A collection never saved: no file in the copy, none read back.
+    RecoveryCopy unnamed = copy;
+    unnamed.file.clear();
+    QVERIFY(!recoveryImage(unnamed).contains("\"file\""));
+    QCOMPARE(readRecovery(recoveryImage(unnamed))->file, QString());
 }
 
 void TstRecovery::damagedCopyIsRefused_data() {
@@ -66,6 +82,7 @@ void TstRecovery::damagedCopyIsRefused_data() {
     QTest::newRow("year as text") << edited("1979", "\"1979\"");
     QTest::newRow("name as number") << edited("\"Dogs, Cats_\"", "7");
     QTest::newRow("six values") << edited(",\"Sci-Fi\"]", "]");
+    QTest::newRow("file as number") << edited("\"/home/me/My Films", "7,\"x\":\"");
     QByteArray tooMany =
         "{\"kind\":\"reelkeep recovery\",\"version\":1,"
         "\"saved\":\"2026-12-13T06:30:00Z\",\"movies\":[";
@@ -104,6 +121,18 @@ void TstRecovery::restoreReplacesTheCollection() {
     QVERIFY(recoveryMovies(table) == copy.movies);
 }
 
+// A copy written before copies named their file still reads, as a new collection's.
+void TstRecovery::copyOfAnEarlierVersionHasNoFile() {
+    const std::optional<RecoveryCopy> read = readRecovery(
+        "{\"kind\":\"reelkeep recovery\",\"version\":1,"
+        "\"saved\":\"2026-12-13T06:30:00Z\",\"movies\":["
+        "[\"Alien\",1979,1,\"R2\",\"4\",\"\",\"Sci-Fi\"]]}");
+    QVERIFY(read);
+    QCOMPARE(read->file, QString());
+    QCOMPARE(read->movies.size(), std::size_t(1));
+    QCOMPARE(read->movies[0].name, QStringLiteral("Alien"));
+}
+
 // Texts of 4 MiB with every character JSON escapes are kept, read back and restored
 // whole, in a time in proportion to them.
 void TstRecovery::longTextsAreKeptWhole() {
@@ -126,6 +155,92 @@ void TstRecovery::longTextsAreKeptWhole() {
     const qint64 ms = timer.elapsed();
     QVERIFY(recoveryMovies(table) == copy.movies);
     QVERIFY2(ms < 3000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+}
+
+// A full collection with long texts in every movie, every character two bytes or more,
+// makes a copy far below the bound above which start-up sets a copy aside unread.
+void TstRecovery::realCopiesStayFarBelowTheBound() {
+    const QString accented = QStringLiteral("é");
+    RecoveryCopy copy = sampleCopy();
+    copy.movies.assign(
+        MovieTable::kCapacity,
+        Movie{accented.repeated(250), 1984, 3, accented.repeated(20), accented.repeated(20),
+              accented.repeated(1000), accented.repeated(60)});
+    const qsizetype size = recoveryImage(copy).size();
+    qInfo("10000 movies of 1350 characters: a copy of %lld bytes", static_cast<long long>(size));
+    QVERIFY(size * 2 < kRecoveryMostBytes);
+}
+
+void TstRecovery::whatStartUpFinds_data() {
+    QTest::addColumn<QString>("made");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("staysThere");
+    QTest::newRow("nothing") << "" << int(FoundRecovery::Kind::None) << false;
+    QTest::newRow("a copy") << "copy" << int(FoundRecovery::Kind::Copy) << true;
+    QTest::newRow("a damaged copy") << "damaged" << int(FoundRecovery::Kind::Damaged) << true;
+    QTest::newRow("one byte past the bound")
+        << "large" << int(FoundRecovery::Kind::TooLarge) << false;
+    QTest::newRow("a folder") << "folder" << int(FoundRecovery::Kind::NotAFile) << true;
+    QTest::newRow("a pipe") << "pipe" << int(FoundRecovery::Kind::NotAFile) << true;
+}
+
+// The finding leaves the copy for the keeper to keep or delete, moves one too large aside
+// unread, and leaves a folder or a pipe as it is (a pipe never opened: that would wait).
+void TstRecovery::whatStartUpFinds() {
+    QFETCH(QString, made);
+    QFETCH(int, kind);
+    QFETCH(bool, staysThere);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("recovery.json"));
+    const QByteArray native = QFile::encodeName(path);
+    QFile file(path);
+    if (made == u"copy" || made == u"damaged" || made == u"large") {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray image = recoveryImage(sampleCopy());
+        file.write(made == u"damaged" ? image.left(20) : image);
+        // Sparse: the bound is passed without writing 64 MB.
+        QVERIFY(made != u"large" || file.resize(kRecoveryMostBytes + 1));
+        file.close();
+    } else if (made == u"folder") {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("recovery.json")));
+    } else if (made == u"pipe") {
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    }
+    const FoundRecovery found = findRecovery(path);
+    QCOMPARE(int(found.kind), kind);
+    QCOMPARE(QFileInfo::exists(path), staysThere);
+    QCOMPARE(found.copy.has_value(), made == u"copy");
+    if (made == u"copy") {
+        QCOMPARE(found.copy->file, sampleCopy().file);
+    }
+    if (made == u"large") {
+        QCOMPARE(found.setAside->bytes, kRecoveryMostBytes + 1);
+        QCOMPARE(found.setAside->movedTo, path + QStringLiteral(".too-large"));
+        QCOMPARE(QFileInfo(found.setAside->movedTo).size(), kRecoveryMostBytes + 1);
+    }
+    QCOMPARE(found.what, made == u"folder" ? QStringLiteral("a folder")
+                         : made == u"pipe" ? QStringLiteral("a pipe")
+                                           : QString());
+}
+
+// flock holds per open file, so two locks in one process conflict as two programs would;
+// the lock ends with its holder. A folder that is a file gives no lock at all.
+void TstRecovery::lockIsOneHoldersAtATime() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("state/recovery.json"));
+    {
+        RecoveryLock first(path);
+        QCOMPARE(first.state(), RecoveryLock::State::Held);
+        RecoveryLock second(path);
+        QCOMPARE(second.state(), RecoveryLock::State::HeldElsewhere);
+    }
+    RecoveryLock again(path);
+    QCOMPARE(again.state(), RecoveryLock::State::Held);
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    RecoveryLock none(dir.filePath(QStringLiteral("file/recovery.json")));
+    QCOMPARE(none.state(), RecoveryLock::State::Unavailable);
+    QVERIFY(!none.failure().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstRecovery)

@@ -1,5 +1,6 @@
 #include "options/options_file.h"
 #include "platform/runtime_error.h"
+#include "platform/text_file.h"
 #include "test_files.h"
 
 #include <sys/stat.h>
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void read();
     void fileThatIsNoFile_data();
     void fileThatIsNoFile();
+    void oversizedFileIsSetAsideUnread();
     void fullWrite_data();
     void fullWrite();
     void defaultWrite_data();
@@ -195,6 +197,31 @@ void TstOptionsFile::fileThatIsNoFile() {
     const QString path = placeOptionsName(dir, kind);
     QVERIFY(!path.isEmpty());
     QCOMPARE(outcome([&] { return readOptionsFile(path); }), Values{number});
+}
+
+// Far too large to be an options file: moved aside unread and read as no file, so start-up
+// goes on as for a missing one.
+void TstOptionsFile::oversizedFileIsSetAsideUnread() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QLatin1String(kOptionsFileName));
+    writeFile(path, kFullLine);
+    QFile file(path);
+    // Sparse: the values, then zero bytes up to the bound, which are read (and refused).
+    QVERIFY(file.resize(kOwnFileMostBytes));
+    QCOMPARE(outcome([&] { return readOptionsFile(path); }), Values{kErrTypeMismatch});
+    QVERIFY(file.resize(kOwnFileMostBytes + 1));
+    try {
+        readOptionsFile(path);
+        QFAIL("read");
+    } catch (const RuntimeError& e) {
+        QCOMPARE(e.number(), kErrFileNotFound);
+        QCOMPARE(e.description(),
+                 QStringLiteral("Options.INI was too large to be one (65 MB) and has been set "
+                                "aside as ") +
+                     path + QStringLiteral(".too-large."));
+    }
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(readFile(path + QStringLiteral(".too-large")).left(kFullLine.size()), kFullLine);
 }
 
 void TstOptionsFile::fullWrite_data() {

@@ -3,6 +3,7 @@
 // is never required: a missing, damaged or unwritable one is an empty memory.
 
 #include "platform/file_memory.h"
+#include "platform/text_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void damagedFileIsPassedOver_data();
     void damagedFileIsPassedOver();
     void unwritableFileIsNoFailure();
+    void oversizedFileIsSetAsideUnread();
     void startFolder();
 };
 
@@ -148,6 +150,28 @@ void TstFileMemory::unwritableFileIsNoFailure() {
     memory.fileChosen(QStringLiteral("/m/a.kvr"));
     QCOMPARE(memory.recentFiles(), QStringList{QStringLiteral("/m/a.kvr")});
     QCOMPARE(memory.lastFolder(), QStringLiteral("/m"));
+}
+
+// Far too large to be one: moved aside unread, said in one line, and a new file begun.
+void TstFileMemory::oversizedFileIsSetAsideUnread() {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("reelkeep.ini"));
+    writeFile(ini, "[Files]\nRecent=/old.kvr\n");
+    QFile file(ini);
+    QVERIFY(file.resize(kOwnFileMostBytes + 1));
+    FileMemory memory(ini);
+    QVERIFY(memory.recentFiles().isEmpty());
+    const QString aside = ini + QStringLiteral(".too-large");
+    QCOMPARE(memory.notice(), ini +
+                                  QStringLiteral(" was too large to be one (65 MB) and has been "
+                                                 "set aside as ") +
+                                  aside + QStringLiteral("."));
+    QCOMPARE(QFileInfo(aside).size(), kOwnFileMostBytes + 1);
+    memory.addRecent(QStringLiteral("/new.kvr"));
+    QVERIFY(QFileInfo(ini).size() < 1000);
+    const FileMemory next(ini);
+    QCOMPARE(next.recentFiles(), QStringList{QStringLiteral("/new.kvr")});
+    QCOMPARE(next.notice(), QString());
 }
 
 void TstFileMemory::startFolder() {

@@ -5,8 +5,12 @@
 #include "platform/scripted_desktop.h"
 #include "platform/text_file.h"
 #include "platform/text_writer.h"
+#include "test_files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -26,6 +30,10 @@ private Q_SLOTS:
     void errnoMapping_data();
     void errnoMapping();
     void saveWholeFileKeepsOldFileOnFailure();
+    void saveShowsNothingUntilWhole();
+    void saveKeepsLinksAndPermissions();
+    void saveClearsItsOwnLeftovers();
+    void oversizedFileIsSetAside();
     void readFailures();
     void commonDialogCancel();
     void nameFilters();
@@ -162,6 +170,138 @@ void TstPlatform::saveWholeFileKeepsOldFileOnFailure() {
     }
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("new\r\n"));
+}
+
+// Midway through a save the folder holds the old file alone: a save killed there leaves
+// nothing beside it.
+void TstPlatform::saveShowsNothingUntilWhole() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.kvr"));
+    saveWholeFile(path, "old");
+    QStringList midway;
+    saveFile(path, [&](QIODevice& device) {
+        writeAll(device, QByteArray(1 << 20, 'x'));
+        device.waitForBytesWritten(-1);
+        midway = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        writeAll(device, "end");
+    });
+    QCOMPARE(midway, QStringList{QStringLiteral("a.kvr")});
+    QCOMPARE(readFile(path), QByteArray(1 << 20, 'x') + "end");
+    // A save that throws or declines leaves the old file and nothing else.
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, saveFile(path, [](QIODevice& device) {
+                                 writeAll(device, "half");
+                                 throw RuntimeError(kErrDiskFull);
+                             }));
+    QVERIFY(!saveFileIf(path, [](QIODevice& device) {
+        writeAll(device, "half");
+        return false;
+    }));
+    QCOMPARE(readFile(path), QByteArray(1 << 20, 'x') + "end");
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("a.kvr")});
+}
+
+// A link is followed and stays a link; the file replaced keeps its permissions, a new one
+// gets the user's usual ones; a folder is never replaced.
+void TstPlatform::saveKeepsLinksAndPermissions() {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("real.kvr"));
+    const QString link = dir.filePath(QStringLiteral("link.kvr"));
+    saveWholeFile(target, "old");
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QVERIFY(QFile::link(target, link));
+    saveWholeFile(link, "new");
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readFile(target), QByteArray("new"));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, 0640u);
+
+    const QString fresh = dir.filePath(QStringLiteral("fresh.kvr"));
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    saveWholeFile(fresh, "x");
+    QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, 0666u & ~mask);
+
+    const QString dangling = dir.filePath(QStringLiteral("dangling.kvr"));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("made.kvr")), dangling));
+    saveWholeFile(dangling, "made");
+    QVERIFY(QFileInfo(dangling).isSymLink());
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("made.kvr"))), QByteArray("made"));
+
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.kvr")));
+    try {
+        saveWholeFile(dir.filePath(QStringLiteral("folder.kvr")), "x");
+        QFAIL("no error");
+    } catch (const RuntimeError& e) {
+        QCOMPARE(e.number(), kErrPathFileAccess);
+    }
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder.kvr"))).isDir());
+}
+
+// What a save killed midway left beside its target (six letters of both cases, this
+// user's, older than a minute) goes with the target's next save; nothing else does.
+void TstPlatform::saveClearsItsOwnLeftovers() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mine.kvr"));
+    struct Entry {
+        const char* name;
+        bool old;
+        bool cleared;
+    };
+    const Entry entries[] = {
+        {"mine.kvr.zYnbrz", true, true},   {"mine.kvr.QWErty", true, true},
+        {"mine.kvr.aBcDeF", false, false},  // young: maybe a save running now
+        {"mine.kvr.backup", true, false},  {"mine.kvr.BACKUP", true, false},
+        {"mine.kvr.zYnb1z", true, false},  {"mine.kvr.zYnbrzz", true, false},
+        {"mine.kvr.zYnbr", true, false},   {"other.kvr.zYnbrz", true, false},
+        {"mine.kvrXzYnbrz", true, false},
+    };
+    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-3600);
+    for (const Entry& entry : entries) {
+        const QString name = dir.filePath(QLatin1String(entry.name));
+        writeFile(name, "partial");
+        if (entry.old) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
+    }
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("mine.kvr.FoLder")));
+    saveWholeFile(path, "whole");
+    for (const Entry& entry : entries) {
+        QVERIFY2(QFile::exists(dir.filePath(QLatin1String(entry.name))) != entry.cleared,
+                 entry.name);
+    }
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("mine.kvr.FoLder"))).isDir());
+    QCOMPARE(readFile(path), QByteArray("whole"));
+}
+
+// Found too large before anything reads it, a file is renamed aside, never over another;
+// one within the bound, a folder and nothing at all stay as they are.
+void TstPlatform::oversizedFileIsSetAside() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("state.json"));
+    writeFile(path, "12345");
+    QVERIFY(!setAsideIfLarger(path, 5));
+    QVERIFY(!setAsideIfLarger(dir.filePath(QStringLiteral("none")), 0));
+    QVERIFY(!setAsideIfLarger(dir.path(), 0));
+    for (const char* expected : {"state.json.too-large", "state.json.too-large-2"}) {
+        writeFile(path, "123456");
+        const std::optional<SetAside> aside = setAsideIfLarger(path, 5);
+        QVERIFY(aside);
+        QCOMPARE(aside->bytes, 6);
+        QCOMPARE(aside->movedTo, dir.filePath(QLatin1String(expected)));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(readFile(aside->movedTo), QByteArray("123456"));
+    }
+    QCOMPARE(megabytes(1), 1);
+    QCOMPARE(megabytes(64 * 1024 * 1024), 64);
+    QCOMPARE(megabytes(64 * 1024 * 1024 + 1), 65);
+    QCOMPARE(notAFileKind(path), QString());
+    QCOMPARE(notAFileKind(dir.path()), QStringLiteral("a folder"));
+    QCOMPARE(notAFileKind(QStringLiteral("/dev/null")), QStringLiteral("a device"));
 }
 
 void TstPlatform::readFailures() {
