@@ -3,16 +3,18 @@
 #include "platform/runtime_error.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 
 void openFileForRead(QFile& file, const QString& path) {
     const QByteArray native = QFile::encodeName(path);
@@ -151,15 +153,26 @@ bool isTemporarySuffix(QStringView suffix) {
            std::any_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isLower(); });
 }
 
-QString temporaryName(const QString& target) {
-    QString suffix(kSuffixLength, QLatin1Char('a'));
-    do {
-        for (QChar& c : suffix) {
-            const quint32 r = QRandomGenerator::global()->bounded(52u);
-            c = QLatin1Char(static_cast<char>(r < 26 ? 'A' + r : 'a' + (r - 26)));
-        }
-    } while (!isTemporarySuffix(suffix));
-    return target + QLatin1Char('.') + suffix;
+// The name the whole file is linked under for the moment before it is renamed over the
+// target; it carries the process's number, so that a later save can tell a name left by a
+// process that was killed in that moment from one that is about to be renamed.
+QString linkName(const QString& target, int attempt) {
+    return target + QStringLiteral(".saving-%1-%2").arg(::getpid()).arg(attempt);
+}
+
+// The process number of a link name of `prefix`'s target, or 0.
+qint64 linkingProcess(QStringView name, const QString& prefix) {
+    static const QRegularExpression pattern(QStringLiteral("^saving-([0-9]{1,10})-[0-9]{1,4}$"));
+    if (!name.startsWith(prefix)) {
+        return 0;
+    }
+    const QRegularExpressionMatch match = pattern.match(name.mid(prefix.size()).toString());
+    return match.hasMatch() ? match.captured(1).toLongLong() : 0;
+}
+
+bool processGone(qint64 pid) {
+    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() &&
+           ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
@@ -170,13 +183,16 @@ void clearSaveLeftovers(const QString& target) {
     const QDir folder = info.absoluteDir();
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!name.startsWith(prefix) || !isTemporarySuffix(QStringView(name).mid(prefix.size()))) {
+        const qint64 linker = linkingProcess(name, prefix);
+        if (linker == 0 && (!name.startsWith(prefix) ||
+                            !isTemporarySuffix(QStringView(name).mid(prefix.size())))) {
             continue;
         }
         const QByteArray native = QFile::encodeName(folder.filePath(name));
         struct stat st {};
         if (::lstat(native.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
-            st.st_uid == ::geteuid() && now - st.st_mtime > kLeftoverAgeSecs) {
+            st.st_uid == ::geteuid() &&
+            (now - st.st_mtime > kLeftoverAgeSecs || processGone(linker))) {
             ::unlink(native.constData());
         }
     }
@@ -244,7 +260,7 @@ public:
         }
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
         for (int tries = 0; tries < kNameTries; ++tries) {
-            const QByteArray name = QFile::encodeName(temporaryName(target));
+            const QByteArray name = QFile::encodeName(linkName(target, tries));
             int linked =
                 ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW);
             if (linked != 0 && errno == ENOENT) {

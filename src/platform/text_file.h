@@ -58,8 +58,10 @@ bool saveFileIf(const QString& path, const std::function<bool(QIODevice&)>& writ
 
 // A save killed midway where the file system has no unnamed files (or one of an earlier
 // version) leaves its temporary file "<name>.XXXXXX", six letters of both cases, beside the
-// target: each save takes away the target's own that belong to this user and are more than
-// a minute old (a younger one may be another save's, still running). Nothing else.
+// target, and one killed between linking the whole file in and renaming it leaves
+// "<name>.saving-PID-N": each save takes away the target's own that belong to this user and
+// are more than a minute old (a younger one may be another save's, still running), or whose
+// process PID has ended. Nothing else.
 void clearSaveLeftovers(const QString& target);
 
 // Writes a whole file the safe way: into a temporary file in the same folder, flushed and

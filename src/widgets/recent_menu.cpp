@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -47,6 +48,12 @@ RecentMenu::RecentMenu(QMenu* fileMenu, QAction* after, Desktop& desktop,
 void RecentMenu::rememberIn(const QString& settingsPath) {
     memory_ = std::make_unique<FileMemory>(settingsPath);
     update();
+    // A settings file set aside unread is said once the window is up.
+    if (!memory_->notice().isEmpty()) {
+        QTimer::singleShot(0, this, [this, notice = memory_->notice()] {
+            desktop_.message(notice, Desktop::Buttons::Ok, Desktop::Icon::Exclamation);
+        });
+    }
 }
 
 void RecentMenu::fileUsed(const QString& path) {

@@ -3,6 +3,7 @@
 // is taken off the list with a message; each dialog starts in the current file's folder,
 // else in the last folder used, else at home, while the save dialogs keep their names.
 
+#include "platform/text_file.h"
 #include "test_app.h"
 #include "widgets/recent_menu.h"
 
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void listsWhatWasOpenedAndSaved();
     void itemOpensItsFile();
     void missingFileIsRemovedWithAMessage();
+    void oversizedSettingsAreSaidOnce();
     void dialogsStartWhereTheUserWorks();
 
 private:
@@ -116,6 +118,27 @@ void TstRecentFiles::itemOpensItsFile() {
     // No dialog besides the first Open's, and no message.
     QCOMPARE(app.desktop.fileRequests.size(), 1);
     QCOMPARE(app.desktop.messages.size(), 0);
+}
+
+// A reelkeep.ini far too large to be one is set aside, and the window says so once it is up.
+void TstRecentFiles::oversizedSettingsAreSaidOnce() {
+    TestApp app;
+    const QString ini = app.path(QStringLiteral("reelkeep.ini"));
+    {
+        QFile file(ini);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(kOwnFileMostBytes + 1));
+    }
+    app.form().rememberFilesIn(ini);
+    QVERIFY(app.desktop.messages.isEmpty());
+    QTRY_COMPARE(app.desktop.messages.size(), 1);
+    const ScriptedDesktop::Message& m = app.desktop.messages.constFirst();
+    QVERIFY2(m.text.startsWith(ini + QStringLiteral(" was too large to be one")),
+             qPrintable(m.text));
+    QCOMPARE(m.icon, Desktop::Icon::Exclamation);
+    QVERIFY(QFileInfo::exists(ini + QStringLiteral(".too-large")));
+    QTest::qWait(50);
+    QCOMPARE(app.desktop.messages.size(), 1);
 }
 
 void TstRecentFiles::missingFileIsRemovedWithAMessage() {

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -241,26 +242,43 @@ void TstPlatform::saveKeepsLinksAndPermissions() {
 }
 
 // What a save killed midway left beside its target (six letters of both cases, this
-// user's, older than a minute) goes with the target's next save; nothing else does.
+// user's, older than a minute; or linked in by a process that has ended) goes with the
+// target's next save; nothing else does.
 void TstPlatform::saveClearsItsOwnLeftovers() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("mine.kvr"));
+    QProcess ended;
+    ended.start(QStringLiteral("true"));
+    QVERIFY(ended.waitForStarted());
+    const QString gone = QString::number(ended.processId());
+    QVERIFY(ended.waitForFinished());
+    const QString running = QString::number(QCoreApplication::applicationPid());
     struct Entry {
-        const char* name;
+        QString name;
         bool old;
         bool cleared;
     };
     const Entry entries[] = {
-        {"mine.kvr.zYnbrz", true, true},   {"mine.kvr.QWErty", true, true},
-        {"mine.kvr.aBcDeF", false, false},  // young: maybe a save running now
-        {"mine.kvr.backup", true, false},  {"mine.kvr.BACKUP", true, false},
-        {"mine.kvr.zYnb1z", true, false},  {"mine.kvr.zYnbrzz", true, false},
-        {"mine.kvr.zYnbr", true, false},   {"other.kvr.zYnbrz", true, false},
-        {"mine.kvrXzYnbrz", true, false},
+        {QStringLiteral("mine.kvr.zYnbrz"), true, true},
+        {QStringLiteral("mine.kvr.QWErty"), true, true},
+        {QStringLiteral("mine.kvr.aBcDeF"), false, false},  // young: maybe a save running now
+        {QStringLiteral("mine.kvr.backup"), true, false},
+        {QStringLiteral("mine.kvr.BACKUP"), true, false},
+        {QStringLiteral("mine.kvr.zYnb1z"), true, false},
+        {QStringLiteral("mine.kvr.zYnbrzz"), true, false},
+        {QStringLiteral("mine.kvr.zYnbr"), true, false},
+        {QStringLiteral("other.kvr.zYnbrz"), true, false},
+        {QStringLiteral("mine.kvrXzYnbrz"), true, false},
+        // Linked in whole, then killed before the rename: its process has ended.
+        {QStringLiteral("mine.kvr.saving-") + gone + QStringLiteral("-0"), false, true},
+        {QStringLiteral("mine.kvr.saving-") + running + QStringLiteral("-3"), false, false},
+        {QStringLiteral("mine.kvr.saving-") + running + QStringLiteral("-4"), true, true},
+        {QStringLiteral("other.kvr.saving-") + gone + QStringLiteral("-0"), false, false},
+        {QStringLiteral("mine.kvr.saving-x-0"), true, false},
     };
     const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-3600);
     for (const Entry& entry : entries) {
-        const QString name = dir.filePath(QLatin1String(entry.name));
+        const QString name = dir.filePath(entry.name);
         writeFile(name, "partial");
         if (entry.old) {
             QFile file(name);
@@ -271,8 +289,7 @@ void TstPlatform::saveClearsItsOwnLeftovers() {
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("mine.kvr.FoLder")));
     saveWholeFile(path, "whole");
     for (const Entry& entry : entries) {
-        QVERIFY2(QFile::exists(dir.filePath(QLatin1String(entry.name))) != entry.cleared,
-                 entry.name);
+        QVERIFY2(QFile::exists(dir.filePath(entry.name)) != entry.cleared, qPrintable(entry.name));
     }
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("mine.kvr.FoLder"))).isDir());
     QCOMPARE(readFile(path), QByteArray("whole"));
