@@ -286,11 +286,7 @@ void TstRecoveryKeeper::secondKeeperKeepsNothing() {
 void TstRecoveryKeeper::oversizedCopyIsSetAside() {
     TestApp app;
     const QString path = app.path(QStringLiteral("recovery.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    // Sparse: past the bound without writing it.
-    QVERIFY(file.resize(kRecoveryMostBytes + 1));
-    file.close();
+    writeSparseFile(path, kRecoveryMostBytes + 1);
     auto* keeper = new RecoveryKeeper(app.form().collection(), app.desktop, path);
     keeper->start();
     const QString aside = path + QStringLiteral(".too-large");

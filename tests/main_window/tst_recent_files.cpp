@@ -5,6 +5,7 @@
 
 #include "platform/text_file.h"
 #include "test_app.h"
+#include "test_files.h"
 #include "widgets/recent_menu.h"
 
 #include <QAction>
@@ -124,11 +125,7 @@ void TstRecentFiles::itemOpensItsFile() {
 void TstRecentFiles::oversizedSettingsAreSaidOnce() {
     TestApp app;
     const QString ini = app.path(QStringLiteral("reelkeep.ini"));
-    {
-        QFile file(ini);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(kOwnFileMostBytes + 1));
-    }
+    writeSparseFile(ini, kOwnFileMostBytes + 1);
     app.form().rememberFilesIn(ini);
     QVERIFY(app.desktop.messages.isEmpty());
     QTRY_COMPARE(app.desktop.messages.size(), 1);
