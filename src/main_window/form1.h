@@ -38,8 +38,9 @@ class StatisticsMenu;
 // the collection followed by the listing.
 //
 // The handlers live in several files: form1.cpp start-up, the listing, the layout and the
-// About boxes; form1_files.cpp Open, Save, Save As, Save as HTML, Open Recent and files
-// dropped on the window; form1_commands.cpp New, Remove, Exit, closing and the sorts;
+// About boxes; form1_files.cpp Open, Save, Save As, Save as HTML, Open Recent, files
+// dropped on the window and files from outside (the command line, a later copy);
+// form1_commands.cpp New, Remove, Exit, closing and the sorts;
 // form1_edit.cpp the Add and Modify dialogs and the grid's mouse actions; form1_keys.cpp
 // the keyboard and the column headers; form1_menus.cpp the Edit menu with its find bar and
 // the View menu with the statistics window; form1_undo.cpp Undo and Redo and what follows
