@@ -3,6 +3,7 @@
 #include "main_window/form1.h"
 #include "platform/qt_desktop.h"
 #include "platform/user_folders.h"
+#include "widgets/copy_channel.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -29,9 +30,12 @@ void describeCommandLine(QCommandLineParser& parser) {
         kInConfigFolder,
         QStringLiteral("Work in the folder reelkeep of the user's configuration folder, where "
                        "Options.INI is kept (the desktop's menu starts the program so).")));
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A collection (.kvr) to open after start-up."),
-                                 QStringLiteral("[file]"));
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QStringLiteral("A collection (.kvr) to open after start-up, or a movie list (CSV, "
+                       "spreadsheet) to import. With Reelkeep already running, that copy "
+                       "opens it."),
+        QStringLiteral("[file]"));
 }
 
 // --help and --version answer as any command-line program does, with no display needed:
@@ -87,6 +91,16 @@ int main(int argc, char* argv[]) {
     }
 
     QtDesktop desktop;
+    const Desktop::CopyCheck copies = desktop.copyCheck();
+    if (copies == Desktop::CopyCheck::OtherRunning) {
+        // The running copy takes the file and this one ends without a word; with no file it
+        // comes to the front, and this one says it runs already. A hand-over that fails
+        // (the running copy does not answer) ends in that message too.
+        const QStringList handed = file.isEmpty() ? QStringList() : QStringList{file};
+        if (CopyChannel::handOver(QtDesktop::socketPath(), handed) && !file.isEmpty()) {
+            return 0;
+        }
+    }
     Form1 form(desktop);
     desktop.setOwner(&form);
     if (!form.Form_Load()) {
@@ -96,9 +110,15 @@ int main(int argc, char* argv[]) {
     form.show();
     // This copy holds the single-copy lock: the recovery copy is its alone.
     auto* keeper = new RecoveryKeeper(form.collection(), desktop, recoveryPath());
-    QTimer::singleShot(0, &form, [&form, file, keeper] {
+    QTimer::singleShot(0, &form, [&form, file, keeper, copies] {
+        // Only the holder of the lock listens: the socket is its, as the lock is.
+        if (copies == Desktop::CopyCheck::Alone) {
+            auto* channel = new CopyChannel(&form);
+            QObject::connect(channel, &CopyChannel::received, &form, &Form1::takeFiles);
+            channel->listen(QtDesktop::socketPath());
+        }
         if (!file.isEmpty()) {
-            form.openCollectionFile(file);
+            form.openFromOutside(file);
         }
         keeper->start();
     });

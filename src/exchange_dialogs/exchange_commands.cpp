@@ -220,7 +220,7 @@ void ExchangeCommands::importChosen(const QString& title, const QString& filter)
     previewImport(dialog.FileName);
 }
 
-void ExchangeCommands::previewImport(const QString& path) {
+void ExchangeCommands::previewImport(const QString& path, CollectionFiles::Naming naming) {
     if (!importPreview_.isNull()) {
         bringToFront(*importPreview_);
         return;
@@ -230,7 +230,10 @@ void ExchangeCommands::previewImport(const QString& path) {
         sheet = MovieImport::readFile(path);
     } catch (const RuntimeError& e) {
         // A file that cannot be read is said so, whatever the reason: the user asked for it.
-        host_.desktop().message(e.description(), Desktop::Buttons::Ok, Desktop::Icon::None);
+        const QString text = naming == CollectionFiles::Naming::Named
+                                 ? CollectionFiles::namedFailure(path, e.description())
+                                 : e.description();
+        host_.desktop().message(text, Desktop::Buttons::Ok, Desktop::Icon::None);
         return;
     }
     FileMemory& memory = host_.fileMemory();

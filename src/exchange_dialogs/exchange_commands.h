@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/collection_files.h"
+
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -50,8 +52,10 @@ public:
     // its changes as one undoable step.
     void importCsv();
     void importSpreadsheet();
-    // The preview of the list in `path`; a file that cannot be read is said so.
-    void previewImport(const QString& path);
+    // The preview of the list in `path`; a file that cannot be read is said so, named when
+    // it came from outside the program.
+    void previewImport(const QString& path,
+                       CollectionFiles::Naming naming = CollectionFiles::Naming::AsOpen);
     // Writes the whole collection as a CSV file or an .xlsx workbook the user names.
     // Nothing happens with an empty collection, as with the other saves.
     void exportCsv();

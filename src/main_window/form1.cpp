@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 Form1::Form1(Desktop& desktop, QWidget* parent)
     : QMainWindow(parent),
@@ -217,11 +218,21 @@ frmOptions& Form1::options() {
 }
 
 bool Form1::Form_Load() {
-    if (desktop_.anotherCopyRunning()) {
-        desktop_.message(kAlreadyRunning, Desktop::Buttons::Ok, Desktop::Icon::Exclamation,
-                         kAlreadyRunningTitle);
-        ending_ = true;
-        return false;
+    switch (desktop_.copyCheck()) {
+        case Desktop::CopyCheck::OtherRunning:
+            desktop_.message(kAlreadyRunning, Desktop::Buttons::Ok, Desktop::Icon::Exclamation,
+                             kAlreadyRunningTitle);
+            ending_ = true;
+            return false;
+        case Desktop::CopyCheck::Unchecked:
+            // The user is let in, and told once the window is up.
+            QTimer::singleShot(0, this, [this] {
+                desktop_.message(kCopiesUnchecked.arg(desktop_.lockProblem()), Desktop::Buttons::Ok,
+                                 Desktop::Icon::Exclamation);
+            });
+            break;
+        case Desktop::CopyCheck::Alone:
+            break;
     }
     MWheel1->sethWndCapture(MSFlexGrid1);
     MWheel1->EnableWheel();

@@ -22,6 +22,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 class RecentMenu;
 class frmAbout;
 class frmAdd;
@@ -37,8 +38,9 @@ class StatisticsMenu;
 // the collection followed by the listing.
 //
 // The handlers live in several files: form1.cpp start-up, the listing, the layout and the
-// About boxes; form1_files.cpp Open, Save, Save As, Save as HTML, Open Recent and files
-// dropped on the window; form1_commands.cpp New, Remove, Exit, closing and the sorts;
+// About boxes; form1_files.cpp Open, Save, Save As, Save as HTML, Open Recent, files
+// dropped on the window and files from outside (the command line, a later copy);
+// form1_commands.cpp New, Remove, Exit, closing and the sorts;
 // form1_edit.cpp the Add and Modify dialogs and the grid's mouse actions; form1_keys.cpp
 // the keyboard and the column headers; form1_menus.cpp the Edit menu with its find bar and
 // the View menu with the statistics window; form1_undo.cpp Undo and Redo and what follows
@@ -49,6 +51,11 @@ public:
     static inline const QString kCaption = QStringLiteral(" Reelkeep v1.0");
     static inline const QString kAlreadyRunning = QStringLiteral("Program is already running!");
     static inline const QString kAlreadyRunningTitle = QStringLiteral("Error!");
+    // Said once after start-up when the single-copy lock could not be made; %1 is
+    // "FOLDER: REASON".
+    static inline const QString kCopiesUnchecked = QStringLiteral(
+        "Reelkeep could not check whether another copy is running (%1). Unsaved work of this "
+        "copy is protected only if no other copy runs.");
     // The designed client area, in twips.
     static constexpr int kDesignedWidth = kDesignedClientWidth;
     static constexpr int kDesignedHeight = 6030;
@@ -208,6 +215,17 @@ public:
 
     void mnuSaveAsHTML_Click();
 
+    // A file from outside the program, named on the command line or handed over by a later
+    // copy: a collection opens as Open opens it, a movie list (CSV, text, spreadsheet) in the
+    // import preview. It is looked at first, and every failure names it.
+    void openFromOutside(const QString& path);
+    // The files another copy handed over (none: it only asked for the window): the window
+    // comes to the front and each file opens as openFromOutside opens it. While a modal
+    // window is open they wait until it closes; once the program is ending they are dropped.
+    void takeFiles(const QStringList& paths);
+    // Files handed over and not yet opened.
+    const QStringList& waitingFiles() const { return waitingFiles_; }
+
     // form1_commands.cpp
     void mnuNewItem_Click();
     void RemoveAll();
@@ -287,6 +305,9 @@ private:
     // Another collection is in place: the grid laid out for it as Open lays it out, listed,
     // and shown from its top.
     void collectionReset();
+    // Opens the waiting files in turn, as long as no modal window is open and the program
+    // is not ending; rechecks later while one is.
+    void openWaitingFiles();
 
     Desktop& desktop_;
     Collection* collection_;
@@ -297,6 +318,8 @@ private:
     QPointer<frmAbout> about_;
     QPointer<frmContributors> contributors_;
     StatisticsMenu* statisticsMenu_ = nullptr;
+    QStringList waitingFiles_;
+    QTimer* waitingTimer_ = nullptr;
     bool ending_ = false;
     bool loaded_ = false;
 };

@@ -1,15 +1,20 @@
 #include "main_window/form1.h"
 
 #include "collection/collection.h"
+#include "exchange_dialogs/exchange_commands.h"
 #include "grid/msflexgrid.h"
 #include "html_export/html_page.h"
 #include "model/grid_layout.h"
 #include "options/frm_options.h"
+#include "widgets/bring_to_front.h"
 #include "widgets/file_drop.h"
 #include "widgets/recent_menu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QThread>
+#include <QTimer>
 
 void Form1::connectFileCommands() {
     connect(mnuOpenItem, &QAction::triggered, this, &Form1::mnuOpenItem_Click);
@@ -44,6 +49,60 @@ void Form1::mnuOpenItem_Click() {
 void Form1::openCollectionFile(const QString& path) {
     if (CollectionFiles::openFile(*this, path)) {
         recentMenu->fileUsed(path);
+    }
+}
+
+void Form1::openFromOutside(const QString& path) {
+    if (!CollectionFiles::checkOutsideFile(*this, path)) {
+        return;
+    }
+    if (CollectionFiles::isMovieList(path)) {
+        exchangeCommands->previewImport(path, CollectionFiles::Naming::Named);
+        return;
+    }
+    if (CollectionFiles::openFile(*this, path, CollectionFiles::Naming::Named)) {
+        recentMenu->fileUsed(path);
+    }
+}
+
+void Form1::takeFiles(const QStringList& paths) {
+    if (isEnding()) {
+        return;
+    }
+    if (isMinimized()) {
+        showNormal();
+    }
+    bringToFront(*this);
+    waitingFiles_.append(paths);
+    openWaitingFiles();
+}
+
+// A modal window (a question, a dialog, the import preview) holds the user's attention and
+// may hold a command halfway: nothing opens under it. A nested event loop (a menu open, a
+// box of the desktop's) counts as one too.
+void Form1::openWaitingFiles() {
+    const auto busy = [] {
+        return QApplication::activeModalWidget() != nullptr ||
+               QThread::currentThread()->loopLevel() > 1;
+    };
+    while (!waitingFiles_.isEmpty()) {
+        if (isEnding()) {
+            waitingFiles_.clear();
+            break;
+        }
+        if (busy()) {
+            if (waitingTimer_ == nullptr) {
+                waitingTimer_ = new QTimer(this);
+                waitingTimer_->setInterval(200);
+                connect(waitingTimer_, &QTimer::timeout, this, &Form1::openWaitingFiles);
+            }
+            waitingTimer_->start();
+            return;
+        }
+        openFromOutside(waitingFiles_.takeFirst());
+    }
+    if (waitingTimer_ != nullptr) {
+        waitingTimer_->stop();
     }
 }
 

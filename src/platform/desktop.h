@@ -38,8 +38,14 @@ public:
     // Ends the program at once: no further handler runs and no window asks anything.
     virtual void endProgram() = 0;
 
-    // True when another copy of the program is running; the first call takes the lock.
-    virtual bool anotherCopyRunning() = 0;
+    // Whether another copy of the program is running. Unchecked: the single-copy lock could
+    // not be made at all, so nobody knows (lockProblem() says why).
+    enum class CopyCheck { Alone, OtherRunning, Unchecked };
+    // The first call takes the single-copy lock; later calls give the first call's answer.
+    virtual CopyCheck copyCheck() = 0;
+    // After Unchecked, where the lock was to be and why it could not be: "FOLDER: REASON".
+    virtual QString lockProblem() const = 0;
+    bool anotherCopyRunning() { return copyCheck() == CopyCheck::OtherRunning; }
 
     // Asked for the folder each file dialog starts in, and told of every file chosen in
     // one: the main window sets them, so every dialog starts where the user works. Unset, a

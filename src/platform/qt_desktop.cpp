@@ -6,12 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -162,32 +165,52 @@ void QtDesktop::endProgram() {
     QCoreApplication::exit(0);
 }
 
-QString QtDesktop::lockPath() {
+namespace {
+
+QString runtimeFolder() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) {
         folder = QDir::tempPath();
     }
-    return QDir(folder).filePath(QStringLiteral("reelkeep-running.lock"));
+    return folder;
+}
+
+}  // namespace
+
+QString QtDesktop::lockPath() {
+    return QDir(runtimeFolder()).filePath(QStringLiteral("reelkeep-running.lock"));
+}
+
+QString QtDesktop::socketPath() {
+    return QDir(runtimeFolder()).filePath(QStringLiteral("reelkeep-running.socket"));
 }
 
 // The lock is the kernel's: it ends with the process that holds it, however that ends, so
 // no lock is ever stale and nothing needs to be written into the file.
-bool QtDesktop::anotherCopyRunning() {
-    if (lockFile_ >= 0) {
-        return false;
+Desktop::CopyCheck QtDesktop::copyCheck() {
+    if (copyCheck_) {
+        return *copyCheck_;
     }
-    const int fd = ::open(QFile::encodeName(lockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
+    const QString path = lockPath();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
                           S_IRUSR | S_IWUSR);
-    // A lock file that cannot even be made (no writable runtime folder) must not keep the
-    // user out; only a live holder counts as another copy.
-    if (fd < 0) {
-        return false;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    // A lock that cannot be made (no writable runtime folder) must not keep the user out;
+    // only a live holder counts as another copy.
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         lockFile_ = fd;
-        return false;
+        copyCheck_ = CopyCheck::Alone;
+        return *copyCheck_;
     }
-    const bool held = errno == EWOULDBLOCK;
-    ::close(fd);
-    return held;
+    const int error = errno;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    if (fd >= 0 && error == EWOULDBLOCK) {
+        copyCheck_ = CopyCheck::OtherRunning;
+    } else {
+        copyCheck_ = CopyCheck::Unchecked;
+        lockProblem_ = QDir::toNativeSeparators(QFileInfo(path).absolutePath()) +
+                       QLatin1String(": ") + QString::fromLocal8Bit(std::strerror(error));
+    }
+    return *copyCheck_;
 }

@@ -21,12 +21,16 @@ public:
     std::optional<QString> chooseFile(const FileRequest& request) override;
     void openUrl(const QString& url) override;
     void endProgram() override;
-    bool anotherCopyRunning() override;
+    CopyCheck copyCheck() override;
+    QString lockProblem() const override { return lockProblem_; }
 
     // "Description (*.x)|*.x|All Files (*.*)|*.*" as a Qt name filter list.
     static QStringList nameFilters(const QString& filter);
     // Where the single-copy lock lives.
     static QString lockPath();
+    // Where the copy that holds the lock listens for the files of later copies: beside the
+    // lock, so that whoever holds the lock owns the socket too.
+    static QString socketPath();
     // Places the name box's cursor before the starting name's extension, nothing selected.
     static void keepExtension(QFileDialog& dialog);
 
@@ -35,4 +39,6 @@ private:
 
     QPointer<QWidget> owner_;
     int lockFile_ = -1;  // held open, and locked, while this copy runs
+    std::optional<CopyCheck> copyCheck_;
+    QString lockProblem_;
 };

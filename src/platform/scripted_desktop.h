@@ -36,12 +36,20 @@ public:
     int endCalls = 0;
     int unexpected = 0;
     bool otherCopy = false;
+    // Set, the single-copy lock could not be made, for this reason.
+    QString lockFailure;
 
     Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
     std::optional<QString> chooseFile(const FileRequest& request) override;
     void openUrl(const QString& url) override { urls.append(url); }
     void endProgram() override { ++endCalls; }
-    bool anotherCopyRunning() override { return otherCopy; }
+    CopyCheck copyCheck() override {
+        if (otherCopy) {
+            return CopyCheck::OtherRunning;
+        }
+        return lockFailure.isEmpty() ? CopyCheck::Alone : CopyCheck::Unchecked;
+    }
+    QString lockProblem() const override { return lockFailure; }
 
     QStringList messageTexts() const;
 };

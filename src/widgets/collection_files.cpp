@@ -1,11 +1,16 @@
 #include "widgets/collection_files.h"
 
 #include "collection/collection.h"
+#include "exchange/sheet_reader.h"
 #include "html_export/html_page.h"
 #include "platform/common_dialog.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
 #include "widgets/main_window_host.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -16,6 +21,8 @@ const QString kOpenTitle = QStringLiteral("Open File");
 const QString kSaveTitle = QStringLiteral("Save as");
 const QString kSaveFileName = QStringLiteral(".kvr");
 const QString kNotValid = QStringLiteral("!ERROR! This file is not a valid kvr.database");
+const QString kFolder = QStringLiteral("it is a folder, not a file");
+const QString kNotRegular = QStringLiteral("it is not a regular file");
 const QString kLossy = QStringLiteral(
     "Some texts hold characters that a .kvr file cannot store; they will be saved as \"?\".\r"
     "Do you want to save anyway?");
@@ -58,17 +65,60 @@ bool open(MainWindowHost& host) {
     return openFile(host, dialog.FileName);
 }
 
-bool openFile(MainWindowHost& host, const QString& path) {
+QString namedFailure(const QString& path, const QString& reason) {
+    return QStringLiteral("Cannot open \"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+bool openFile(MainWindowHost& host, const QString& path, Naming naming) {
+    // A named failure is always said, error 75 included: the user did not pick the file here
+    // and would otherwise never learn that it was not opened.
+    const auto fail = [&host, &path, naming](int number, const QString& reason) {
+        if (naming == Naming::Named) {
+            host.desktop().message(namedFailure(path, reason), Desktop::Buttons::Ok,
+                                   Desktop::Icon::None);
+        } else if (number == 0) {
+            host.desktop().message(reason, Desktop::Buttons::Ok, Desktop::Icon::None);
+        } else {
+            host.showFailure(number, reason);
+        }
+        return false;
+    };
     try {
         if (!host.collection().open(path)) {
-            host.desktop().message(kNotValid, Desktop::Buttons::Ok, Desktop::Icon::None);
-            return false;
+            return fail(0, kNotValid);
         }
     } catch (const RuntimeError& e) {
-        host.showFailure(e.number(), e.description());
-        return false;
+        return fail(e.number(), e.description());
     }
     return true;
+}
+
+bool checkOutsideFile(MainWindowHost& host, const QString& path) {
+    const QFileInfo info(path);
+    QString reason;
+    if (!info.exists()) {
+        reason = errorDescription(kErrFileNotFound);
+    } else if (info.isDir()) {
+        reason = kFolder;
+    } else if (!info.isFile()) {
+        // A FIFO, a device, a socket or a link to nothing.
+        reason = kNotRegular;
+    } else {
+        return true;
+    }
+    host.desktop().message(namedFailure(path, reason), Desktop::Buttons::Ok, Desktop::Icon::None);
+    return false;
+}
+
+bool isMovieList(const QString& path) {
+    static const QStringList listSuffixes = {QStringLiteral("csv"), QStringLiteral("tsv"),
+                                             QStringLiteral("txt"), QStringLiteral("xlsx"),
+                                             QStringLiteral("ods")};
+    if (listSuffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive)) {
+        return true;
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && SheetFile::looksLikeZip(file.read(4));
 }
 
 SaveOutcome saveAs(MainWindowHost& host) {

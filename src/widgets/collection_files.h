@@ -19,8 +19,24 @@ inline const QString kFilter = QStringLiteral("Reelkeeps (*.kvr)|*.kvr|All Files
 // Open's dialog, then the file read; the collection announces the new table. True once
 // the collection is the file's.
 bool open(MainWindowHost& host);
+// How a file that could not be opened is told: as Open tells it, or named, for a file from
+// outside the program (the command line, another copy) that the user did not pick here.
+enum class Naming { AsOpen, Named };
+
+// The one form of every failure of a named file: Cannot open "PATH": REASON.
+QString namedFailure(const QString& path, const QString& reason);
+
 // Open without the dialog: the command line, a dropped file and Open Recent come here.
-bool openFile(MainWindowHost& host, const QString& path);
+bool openFile(MainWindowHost& host, const QString& path, Naming naming = Naming::AsOpen);
+
+// A file from outside the program, looked at before anything reads it: a missing file, a
+// folder, and anything but a regular file (a FIFO would hold the read forever, a device
+// never end it) are told by name. True when the file may be read.
+bool checkOutsideFile(MainWindowHost& host, const QString& path);
+
+// Whether the file is a movie list for the import rather than a collection: a CSV, text or
+// spreadsheet file by its extension, or any zip archive by its first bytes.
+bool isMovieList(const QString& path);
 // Save As: the dialog and its replace question, then the write, with the question about
 // characters a .kvr file cannot hold. An empty collection is not written.
 SaveOutcome saveAs(MainWindowHost& host);

@@ -3,8 +3,9 @@
 # terminal with no display at all, and an unknown option is refused. A file named on the
 # command line, as the desktop's menu passes it (with --in-config-folder) and relative to
 # the folder the program starts in, opens after start-up as Open opens it: Save As then
-# writes the same collection back. A file that is no collection, or none at all, gives
-# Open's message and the program goes on with an empty collection.
+# writes the same collection back. A file that cannot be opened (no collection, none at all,
+# a FIFO, a folder) is named in a message, without being read, and the program goes on with
+# an empty collection. A CSV file opens in the import preview.
 # usage: desktop_open.sh <reelkeep binary> <folder for screenshots>
 set -euo pipefail
 # shellcheck source=e2e_lib.sh
@@ -44,9 +45,12 @@ e2e_same "$e2e_work/saved.kvr" e2e_collection.kvr
 e2e_keys "$e2e_main" alt+F4
 e2e_wait_end "closed after opening a file from the command line"
 
-# 2. A file that is no collection, then a file that does not exist: Open's messages.
+# 2. A file that is no collection, a file that does not exist, a FIFO and a folder: messages
+# naming them.
 printf 'shopping list\r\n' >"$e2e_work/notes.kvr"
-for file in notes.kvr missing.kvr; do
+mkfifo "$e2e_work/pipe.kvr"
+mkdir "$e2e_work/folder.kvr"
+for file in notes.kvr missing.kvr pipe.kvr folder.kvr; do
     # The message comes as the window appears, so nothing else is done before it.
     e2e_launch --in-config-folder "$file"
     box=$(e2e_wait_window '^Reelkeep$') || e2e_fail "no message for $file"
@@ -58,4 +62,15 @@ for file in notes.kvr missing.kvr; do
     e2e_wait_end "closed after the message for $file"
 done
 [ ! -e "$e2e_work/missing.kvr" ] || e2e_fail "missing.kvr was created"
+
+# 3. A movie list on the command line opens the import preview, which holds the main window.
+printf 'Name,Year\r\nHeat,1995\r\nRonin,1998\r\n' >"$e2e_work/list.csv"
+e2e_launch --in-config-folder list.csv
+preview=$(e2e_wait_window '^Import CSV - list\.csv$') || e2e_fail "no preview of list.csv"
+e2e_main=$(e2e_wait_window 'Reelkeep v1\.0$') || e2e_fail "no main window"
+e2e_shot preview_list
+e2e_keys "$preview" Escape
+e2e_wait_hidden "$preview" '.' || e2e_fail "the preview stayed open"
+e2e_keys "$e2e_main" alt+F4
+e2e_wait_end "closed after the preview"
 echo "desktop_open: passed"

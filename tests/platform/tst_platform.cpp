@@ -12,11 +12,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
+#include <cstring>
 
 class TstPlatform : public QObject {
     Q_OBJECT
@@ -39,6 +41,7 @@ private Q_SLOTS:
     void commonDialogCancel();
     void nameFilters();
     void singleCopyLock();
+    void singleCopyLockThatCannotBeMade();
 };
 
 void TstPlatform::cp1252RoundTripsEveryByte() {
@@ -377,6 +380,24 @@ void TstPlatform::singleCopyLock() {
     QVERIFY(!first.anotherCopyRunning());
     QtDesktop second;
     QVERIFY(second.anotherCopyRunning());
+    // Each copy keeps its first answer.
+    QCOMPARE(first.copyCheck(), Desktop::CopyCheck::Alone);
+    QCOMPARE(second.copyCheck(), Desktop::CopyCheck::OtherRunning);
+    QCOMPARE(QFileInfo(QtDesktop::socketPath()).absolutePath(),
+             QFileInfo(QtDesktop::lockPath()).absolutePath());
+}
+
+// A lock that cannot be made lets the user in, and says where and why.
+void TstPlatform::singleCopyLockThatCannotBeMade() {
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    QVERIFY(QDir().mkdir(QtDesktop::lockPath()));
+    QtDesktop desktop;
+    QVERIFY(!desktop.anotherCopyRunning());
+    QCOMPARE(desktop.copyCheck(), Desktop::CopyCheck::Unchecked);
+    QCOMPARE(desktop.lockProblem(),
+             runtime.path() + QLatin1String(": ") + QString::fromLocal8Bit(std::strerror(EISDIR)));
 }
 
 void TstPlatform::withExtension_data() {
