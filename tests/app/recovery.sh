@@ -40,8 +40,10 @@ box=$(e2e_wait_window '^Reelkeep$') || e2e_fail "no question about the recovery 
 e2e_main=$(e2e_wait_window 'Reelkeep v1\.0$') || e2e_fail "no main window"
 e2e_shot restore_question
 if declare -F e2e_dump >/dev/null; then
-    e2e_dump '^Reelkeep$' | grep -q 'Restore your unsaved changes to collection\.kvr ([0-9]* movies) from ' ||
-        e2e_fail "the question does not name the collection: $(e2e_dump '^Reelkeep$')"
+    # Read whole first: grep -q would end the pipe before the walk has finished writing.
+    question=$(e2e_dump '^Reelkeep$')
+    grep -q 'Restore your unsaved changes to collection\.kvr ([0-9]* movies) from ' <<<"$question" ||
+        e2e_fail "the question does not name the collection: $question"
 fi
 e2e_answer "$box" alt+y
 e2e_attach_main
