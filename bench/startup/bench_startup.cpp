@@ -39,6 +39,7 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
     // The program starts as for a new user: no files remembered from earlier runs.
     qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    qputenv("XDG_STATE_HOME", dir.path().toLocal8Bit());
     // A full collection, as a file named on the command line.
     MovieTable full;
     tables::fill(full, MovieTable::kCapacity, [](int i) {

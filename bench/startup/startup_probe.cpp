@@ -11,9 +11,12 @@
 #include <memory>
 
 #ifdef PROBE_REELKEEP
+#include "collection/recovery_keeper.h"
+#include "database/recovery_copy.h"
 #include "main_window/form1.h"
 #include "platform/file_memory.h"
 #include "platform/qt_desktop.h"
+#include "widgets/copy_channel.h"
 #endif
 
 namespace {
@@ -55,9 +58,19 @@ int main(int argc, char* argv[]) {
         // The grid's cells paint themselves: every paint of the program counts.
         watch.waiting = true;
         QObject::connect(&window, &Form1::listed, [&watch] { watch.waiting = false; });
-        QTimer::singleShot(0, &window, [&window, file] { window.openCollectionFile(file); });
         app.installEventFilter(&watch);
     }
+    // What the program does once its window is shown, in the same order.
+    auto* keeper = new RecoveryKeeper(window.collection(), desktop, recoveryPath());
+    QTimer::singleShot(0, &window, [&window, file, keeper] {
+        auto* channel = new CopyChannel(&window);
+        QObject::connect(channel, &CopyChannel::received, &window, &Form1::takeFiles);
+        channel->listen(QtDesktop::socketPath());
+        if (!file.isEmpty()) {
+            window.openFromOutside(file);
+        }
+        keeper->start();
+    });
 #else
     QMainWindow window;
     window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("Open"));

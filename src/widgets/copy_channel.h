@@ -3,11 +3,9 @@
 #include <QObject>
 #include <QStringList>
 
-class QLocalServer;
-class QLocalSocket;
-
 // The line between copies of the program. The copy that holds the single-copy lock listens
-// on a local socket beside the lock, private to the user; a copy started after it hands
+// on a local socket beside the lock, private to the user (a peer of another user is turned
+// away); a copy started after it hands
 // over the files it was given (or, with none, asks it to come to the front) and ends.
 // The message is CopyMessage's; the listener takes at most one message a connection, within
 // kTimeoutMs, and drops anything else.
@@ -18,6 +16,8 @@ public:
     static constexpr int kTimeoutMs = 3000;
 
     explicit CopyChannel(QObject* parent = nullptr);
+    // Stops listening and removes the socket file.
+    ~CopyChannel() override;
 
     // Listens at `path`. Only the holder of the single-copy lock calls it, so a socket file
     // found there is a killed copy's and is removed first. False when the socket cannot be
@@ -35,7 +35,6 @@ Q_SIGNALS:
     void received(const QStringList& files);
 
 private:
-    void take(QLocalSocket* socket);
-
-    QLocalServer* server_;
+    int fd_ = -1;
+    QString path_;
 };
