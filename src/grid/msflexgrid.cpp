@@ -12,9 +12,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -29,7 +32,9 @@ QColor inkOf(const QStyleOptionViewItem& option) {
     return option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
 }
 
-// Draws a cell's picture at the cell's top left corner, and its text as usual.
+// Draws a cell's picture at the cell's top left corner, and its text as usual. A screen of
+// the grid shows a few hundred pictures of a dozen kinds: each kind is drawn once for its
+// ink, scale and pixel ratio, and copied from then on.
 class PictureDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -41,12 +46,33 @@ public:
         if (picture != Picture::None) {
             painter->save();
             painter->setClipRect(option.rect);
-            painter->translate(QPointF(option.rect.topLeft()) + QPointF(1, 1));
-            painter->scale(Twips::scale(), Twips::scale());
-            paintPicture(*painter, QPointF(0, 0), picture, inkOf(option));
+            painter->drawPixmap(
+                option.rect.topLeft() + QPoint(1, 1),
+                drawn(picture, inkOf(option), painter->device()->devicePixelRatioF()));
             painter->restore();
         }
     }
+
+private:
+    using Key = std::tuple<Picture, QRgb, qreal, qreal>;
+
+    const QPixmap& drawn(Picture picture, const QColor& ink, qreal ratio) const {
+        const qreal scale = Twips::scale();
+        QPixmap& pixmap = drawn_[Key{picture, ink.rgba(), scale, ratio}];
+        if (pixmap.isNull()) {
+            const QSizeF size = QSizeF(pictureSize(picture)) * scale * ratio;
+            pixmap = QPixmap(static_cast<int>(std::ceil(size.width())),
+                             static_cast<int>(std::ceil(size.height())));
+            pixmap.setDevicePixelRatio(ratio);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            painter.scale(scale, scale);
+            paintPicture(painter, QPointF(0, 0), picture, ink);
+        }
+        return pixmap;
+    }
+
+    mutable std::map<Key, QPixmap> drawn_;
 };
 
 // The column titles. Their height is the grid's, set in twips (see applyRowHeight); asked
