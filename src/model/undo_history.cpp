@@ -20,6 +20,29 @@ void PackedRows::append(const MovieTable& table, int slot) {
                &table.MovieComment[slot], &table.MovieGenre[slot]});
 }
 
+void PackedRows::appendSlots(const MovieTable& table, int first, int last) {
+    if (last < first) {
+        return;
+    }
+    const auto rows = static_cast<std::size_t>(last - first + 1);
+    qsizetype packed = 0;
+    for (const std::vector<QString>* column :
+         {&table.MovieName, &table.MovieRegion, &table.MovieRating, &table.MovieComment,
+          &table.MovieGenre}) {
+        for (int i = first; i <= last; ++i) {
+            const qsizetype size = (*column)[static_cast<std::size_t>(i)].size();
+            packed += size > kLongestPacked ? 0 : size;
+        }
+    }
+    slots_.reserve(slots_.size() + rows);
+    numbers_.reserve(numbers_.size() + 2 * rows);
+    ends_.reserve(ends_.size() + kTexts * rows);
+    text_.reserve(text_.size() + packed);
+    for (int i = first; i <= last; ++i) {
+        append(table, i);
+    }
+}
+
 void PackedRows::appendMovie(int slot, const Movie& m) {
     appendRow(slot, m.year, m.format, {&m.name, &m.region, &m.rating, &m.comment, &m.genre});
 }
@@ -32,7 +55,7 @@ void PackedRows::appendRow(int slot, qint16 year, qint16 format,
     for (const QString* text : texts) {
         if (text->size() > kLongestPacked) {
             longTexts_.emplace_back(ends_.size(), *text);
-        } else {
+        } else if (!text->isEmpty()) {
             text_ += *text;
         }
         ends_.push_back(static_cast<quint32>(text_.size()));
@@ -223,13 +246,9 @@ void UndoHistory::recordSlots(MovieTable& table, const QString& name, int first,
     const qint16 changed = table.DataChanged;
     const TableCounts before = TableCounts::of(table);
     auto slots = std::make_unique<SlotsChange>();
-    for (int i = first; i <= last; ++i) {
-        slots->before.append(table, i);
-    }
+    slots->before.appendSlots(table, first, last);
     change();
-    for (int i = first; i <= last; ++i) {
-        slots->after.append(table, i);
-    }
+    slots->after.appendSlots(table, first, last);
     push(table, name, changed, before, std::move(slots));
 }
 

@@ -29,6 +29,8 @@ struct TableCounts {
 class PackedRows {
 public:
     void append(const MovieTable& table, int slot);
+    // Slots first to last, as append() would keep them one by one, with room made once.
+    void appendSlots(const MovieTable& table, int first, int last);
     void appendMovie(int slot, const Movie& movie);
     // Every kept row of a slot from 1 to `inUse` passes through `exchange`.
     void exchangeTexts(int inUse, const std::function<void(Movie&)>& exchange);
