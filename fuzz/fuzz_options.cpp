@@ -3,7 +3,8 @@
 // Checks, beyond "no crash": the read from memory and the read from a device that hands
 // out a few bytes at a time agree, value for value and error for error; a failed read
 // fails with one of its three numbers; and whatever a read gives comes back unchanged
-// (flags as 0 or 1) through the full write and, but for the colour, the default write.
+// (flags as 0 or 1) through the full write and, but for the colour (always white there),
+// the default write.
 #include "options/options_file.h"
 #include "platform/runtime_error.h"
 #include "trickle_device.h"
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(readOptions(full) == normal);
 
     OptionValues defaults = normal;
-    defaults[kOptRed] = defaults[kOptGreen] = defaults[kOptBlue] = 0;
+    defaults[kOptRed] = defaults[kOptGreen] = defaults[kOptBlue] = kDefaultColour;
     check(readOptions(defaultWriteLine(read)) == defaults);
     return 0;
 }
