@@ -7,12 +7,12 @@
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QToolButton>
 #include <array>
 
@@ -198,7 +198,7 @@ PrintResult paintCollection(QPainter& painter, QPagedPaintDevice& device, const 
     return result;
 }
 
-void namePreviewControls(QPrintPreviewDialog& preview) {
+void namePreviewControls(QDialog& preview) {
     const QString zoom = QStringLiteral("Zoom");
     for (QComboBox* box : preview.findChildren<QComboBox*>()) {
         DialogControls::nameInput(box, zoom);

@@ -8,7 +8,7 @@
 class GridData;
 class QPagedPaintDevice;
 class QPainter;
-class QPrintPreviewDialog;
+class QDialog;
 
 // Paints the collection as the grid shows it onto pages: a printer's or a PDF file's.
 struct PrintJob {
@@ -33,4 +33,4 @@ int pageCount(QPagedPaintDevice& device, const PrintJob& job);
 // Names the print preview's controls that come without a name for a screen reader: the page
 // number, the zoom box and its text field, the toolbar's button for more tools, the view of
 // the pages and its scroll bars.
-void namePreviewControls(QPrintPreviewDialog& preview);
+void namePreviewControls(QDialog& preview);

@@ -8,6 +8,7 @@
 #include "exchange/sheet_writer.h"
 #include "exchange_dialogs/collection_printer.h"
 #include "exchange_dialogs/import_preview.h"
+#include "exchange_dialogs/print_preview.h"
 #include "model/medium.h"
 #include "platform/common_dialog.h"
 #include "platform/desktop.h"
@@ -25,8 +26,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QProgressDialog>
 
 namespace {
@@ -170,25 +169,25 @@ void ExchangeCommands::print() {
         bringToFront(*preview_);
         return;
     }
-    auto* printer = new QPrinter(QPrinter::HighResolution);
-    setUpPage(*printer);
-    printer->setDocName(PrintLayout::title(printJob().collectionName));
-    preview_ = new QPrintPreviewDialog(printer, &host_.hostWindow());
+    QString error;
+    const MakePrintPreview make = printPreviewMaker(error);
+    if (make == nullptr) {
+        host_.showFailure(kErrFileNotFound,
+                          QStringLiteral("Printing is not available: %1").arg(error));
+        return;
+    }
+    PrintPreviewRequest request;
+    request.parent = &host_.hostWindow();
+    request.docName = PrintLayout::title(printJob().collectionName);
+    request.setUpPage = setUpPage;
+    request.paint = [this](QPagedPaintDevice& target, QPainter& painter, QWidget* dialog) {
+        return paintWithProgress(target, painter, printJob(), dialog);
+    };
+    request.failed = [this] { host_.reportSaveFailure(RuntimeError(kErrDeviceIO).description()); };
+    preview_ = make(request);
     preview_->setObjectName(QStringLiteral("printPreview"));
     preview_->setAttribute(Qt::WA_DeleteOnClose);
     namePreviewControls(*preview_);
-    connect(preview_, &QObject::destroyed, this, [printer] { delete printer; });
-    connect(preview_, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
-        QPainter painter;
-        if (!painter.begin(target)) {
-            host_.reportSaveFailure(RuntimeError(kErrDeviceIO).description());
-            return;
-        }
-        if (!paintWithProgress(*target, painter, printJob(), preview_)) {
-            target->abort();
-        }
-        painter.end();
-    });
     preview_->open();
 }
 

@@ -13,7 +13,7 @@ class QAction;
 class QMenu;
 class QPagedPaintDevice;
 class QPainter;
-class QPrintPreviewDialog;
+class QDialog;
 class QWidget;
 class MovieTable;
 struct PrintJob;
@@ -92,6 +92,6 @@ private:
     void exportAs(const QString& title, const QString& startName, const QString& filter,
                   const std::function<void(const QString&, const MovieTable&)>& save);
 
-    QPointer<QPrintPreviewDialog> preview_;
+    QPointer<QDialog> preview_;
     QPointer<ImportPreview> importPreview_;
 };
