@@ -61,15 +61,16 @@ int main(int argc, char* argv[]) {
         app.installEventFilter(&watch);
     }
     // What the program does once its window is shown, in the same order.
-    auto* keeper = new RecoveryKeeper(window.collection(), desktop, recoveryPath());
-    QTimer::singleShot(0, &window, [&window, file, keeper] {
-        auto* channel = new CopyChannel(&window);
-        QObject::connect(channel, &CopyChannel::received, &window, &Form1::takeFiles);
-        channel->listen(QtDesktop::socketPath());
+    QTimer::singleShot(0, &window, [&window, &desktop, file] {
         if (!file.isEmpty()) {
             window.openFromOutside(file);
         }
-        keeper->start();
+        QTimer::singleShot(0, &window, [&window, &desktop] {
+            auto* channel = new CopyChannel(&window);
+            QObject::connect(channel, &CopyChannel::received, &window, &Form1::takeFiles);
+            channel->listen(QtDesktop::socketPath());
+            (new RecoveryKeeper(window.collection(), desktop, recoveryPath()))->start();
+        });
     });
 #else
     QMainWindow window;

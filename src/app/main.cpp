@@ -108,21 +108,27 @@ int main(int argc, char* argv[]) {
     }
     form.rememberFilesIn(FileMemory::defaultPath());
     form.show();
-    // This copy holds the single-copy lock: the recovery copy is its alone.
-    auto* keeper = new RecoveryKeeper(form.collection(), desktop, recoveryPath());
-    QTimer::singleShot(0, &form, [&form, file, keeper, copies] {
-        // Only the holder of the lock listens: the socket is its, as the lock is.
-        if (copies == Desktop::CopyCheck::Alone) {
-            auto* channel = new CopyChannel(&form);
-            QObject::connect(channel, &CopyChannel::received, &form, &Form1::takeFiles);
-            channel->listen(QtDesktop::socketPath());
-        }
+    // A file named on the command line opens before the window's first paint, so that paint
+    // already shows it; the socket and the recovery copy wait until after it.
+    RecoveryKeeper* keeper = nullptr;
+    QTimer::singleShot(0, &form, [&form, &desktop, &keeper, file, copies] {
         if (!file.isEmpty()) {
             form.openFromOutside(file);
         }
-        keeper->start();
+        QTimer::singleShot(0, &form, [&form, &desktop, &keeper, copies] {
+            // Only the holder of the lock listens: the socket is its, as the lock is.
+            if (copies == Desktop::CopyCheck::Alone) {
+                auto* channel = new CopyChannel(&form);
+                QObject::connect(channel, &CopyChannel::received, &form, &Form1::takeFiles);
+                channel->listen(QtDesktop::socketPath());
+            }
+            keeper = new RecoveryKeeper(form.collection(), desktop, recoveryPath());
+            keeper->start();
+        });
     });
     const int code = QApplication::exec();
-    keeper->finish();
+    if (keeper != nullptr) {
+        keeper->finish();
+    }
     return code;
 }
