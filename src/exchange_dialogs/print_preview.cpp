@@ -5,9 +5,11 @@
 
 namespace {
 
-// Beside the program first, as an installation lays it out; then where the build made it.
+// In the installation's folder of the program's libraries, found from the program's own
+// folder; then where the build made it.
 QStringList modulePlaces() {
-    return {QCoreApplication::applicationDirPath() + QStringLiteral("/reelkeep-print"),
+    return {QCoreApplication::applicationDirPath() +
+                QStringLiteral("/" REELKEEP_PRINT_MODULE_FROM_BIN "/reelkeep-print"),
             QStringLiteral(REELKEEP_PRINT_MODULE)};
 }
 
