@@ -5,17 +5,12 @@
 #include "platform/text_file.h"
 #include "platform/user_folders.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -183,33 +178,22 @@ QString recoveryPath() {
     return userStateFolder() + QStringLiteral("/recovery.json");
 }
 
-RecoveryLock::RecoveryLock(const QString& recoveryPath) {
+namespace {
+
+// recovery.lock beside the copy, its folder made first.
+QString lockBeside(const QString& recoveryPath) {
     const QString folder = QFileInfo(recoveryPath).path();
     QDir().mkpath(folder);
-    const QString path = folder + QStringLiteral("/recovery.lock");
-    errno = 0;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
-                          S_IRUSR | S_IWUSR);
-    if (fd < 0) {
-        failure_ = errorDescription(openFailureNumber(path, true, errno));
-        return;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        fd_ = fd;
-        state_ = State::Held;
-        return;
-    }
-    const int err = errno;
-    ::close(fd);
-    if (err == EWOULDBLOCK) {
-        state_ = State::HeldElsewhere;
-    } else {
-        failure_ = errorDescription(errorNumberFromErrno(err, true));
-    }
+    return folder + QStringLiteral("/recovery.lock");
 }
 
-RecoveryLock::~RecoveryLock() {
-    if (fd_ >= 0) {
-        ::close(fd_);
+}  // namespace
+
+RecoveryLock::RecoveryLock(const QString& recoveryPath)
+    : RecoveryLock(lockBeside(recoveryPath), Beside{}) {}
+
+RecoveryLock::RecoveryLock(const QString& lockPath, Beside) : lock_(lockPath) {
+    if (lock_.state() == State::Unavailable) {
+        failure_ = errorDescription(openFailureNumber(lockPath, true, lock_.error()));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/movie.h"
+#include "platform/file_lock.h"
 #include "platform/text_file.h"
 
 #include <QByteArray>
@@ -62,19 +63,18 @@ QString recoveryPath();
 // The kernel ends the lock with the process, so a killed copy never leaves it behind.
 class RecoveryLock {
 public:
-    enum class State { Held, HeldElsewhere, Unavailable };
+    using State = FileLock::State;
 
     explicit RecoveryLock(const QString& recoveryPath);
-    ~RecoveryLock();
-    RecoveryLock(const RecoveryLock&) = delete;
-    RecoveryLock& operator=(const RecoveryLock&) = delete;
 
-    State state() const { return state_; }
-    // Unavailable: why the lock file could not be made.
+    State state() const { return lock_.state(); }
+    // Unavailable: why the lock file could not be made, in the program's words.
     const QString& failure() const { return failure_; }
 
 private:
-    int fd_ = -1;
-    State state_ = State::Unavailable;
+    struct Beside {};
+    RecoveryLock(const QString& lockPath, Beside);
+
+    FileLock lock_;
     QString failure_;
 };

@@ -10,6 +10,7 @@
 #include "platform/text_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 #include <algorithm>
@@ -481,6 +482,17 @@ Sheet readSpreadsheet(QByteArrayView bytes) {
         sheet.rows.clear();
     }
     return sheet;
+}
+
+bool isMovieList(const QString& path) {
+    static const QStringList listSuffixes = {QStringLiteral("csv"), QStringLiteral("tsv"),
+                                             QStringLiteral("txt"), QStringLiteral("xlsx"),
+                                             QStringLiteral("ods")};
+    if (listSuffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive)) {
+        return true;
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && SheetFile::looksLikeZip(file.read(4));
 }
 
 Sheet readFile(const QString& path) {

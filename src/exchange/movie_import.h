@@ -54,6 +54,10 @@ Sheet readSpreadsheet(QByteArrayView bytes);
 // A CSV file or a spreadsheet, told apart by its content; at most MovieCsv::kMaxFileBytes
 // of it are read. Throws RuntimeError when the file cannot be read.
 Sheet readFile(const QString& path);
+// Whether a file given from outside the program is a movie list for the import rather than
+// a collection: a CSV, text or spreadsheet file by its extension, or any zip archive by its
+// first bytes.
+bool isMovieList(const QString& path);
 
 // What the user decides in the preview.
 struct Choices {

@@ -1,6 +1,7 @@
 #include "main_window/form1.h"
 
 #include "collection/collection.h"
+#include "exchange/movie_import.h"
 #include "exchange_dialogs/exchange_commands.h"
 #include "grid/msflexgrid.h"
 #include "html_export/html_page.h"
@@ -56,7 +57,7 @@ void Form1::openFromOutside(const QString& path) {
     if (!CollectionFiles::checkOutsideFile(*this, path)) {
         return;
     }
-    if (CollectionFiles::isMovieList(path)) {
+    if (MovieImport::isMovieList(path)) {
         exchangeCommands->previewImport(path, CollectionFiles::Naming::Named);
         return;
     }

@@ -1,11 +1,5 @@
 #include "platform/qt_desktop.h"
 
-#include <errno.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstring>
 
 #include <QApplication>
@@ -49,11 +43,7 @@ protected:
 }  // namespace
 
 QtDesktop::QtDesktop() = default;
-QtDesktop::~QtDesktop() {
-    if (lockFile_ >= 0) {
-        ::close(lockFile_);
-    }
-}
+QtDesktop::~QtDesktop() = default;
 
 // The box belongs to the window the user works in (a dialog that raised it, say), so it
 // stays in front of that window and the focus goes back there once it is answered.
@@ -185,32 +175,25 @@ QString QtDesktop::socketPath() {
     return QDir(runtimeFolder()).filePath(QStringLiteral("reelkeep-running.socket"));
 }
 
-// The lock is the kernel's: it ends with the process that holds it, however that ends, so
-// no lock is ever stale and nothing needs to be written into the file.
+// A lock that cannot be made (no writable runtime folder) must not keep the user out; only
+// a live holder counts as another copy.
 Desktop::CopyCheck QtDesktop::copyCheck() {
-    if (copyCheck_) {
-        return *copyCheck_;
+    if (!lock_) {
+        const QString path = lockPath();
+        lock_.emplace(path);
+        if (lock_->state() == FileLock::State::Unavailable) {
+            lockProblem_ = QDir::toNativeSeparators(QFileInfo(path).absolutePath()) +
+                           QLatin1String(": ") +
+                           QString::fromLocal8Bit(std::strerror(lock_->error()));
+        }
     }
-    const QString path = lockPath();
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
-                          S_IRUSR | S_IWUSR);
-    // A lock that cannot be made (no writable runtime folder) must not keep the user out;
-    // only a live holder counts as another copy.
-    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        lockFile_ = fd;
-        copyCheck_ = CopyCheck::Alone;
-        return *copyCheck_;
+    switch (lock_->state()) {
+        case FileLock::State::Held:
+            return CopyCheck::Alone;
+        case FileLock::State::HeldElsewhere:
+            return CopyCheck::OtherRunning;
+        case FileLock::State::Unavailable:
+            break;
     }
-    const int error = errno;
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    if (fd >= 0 && error == EWOULDBLOCK) {
-        copyCheck_ = CopyCheck::OtherRunning;
-    } else {
-        copyCheck_ = CopyCheck::Unchecked;
-        lockProblem_ = QDir::toNativeSeparators(QFileInfo(path).absolutePath()) +
-                       QLatin1String(": ") + QString::fromLocal8Bit(std::strerror(error));
-    }
-    return *copyCheck_;
+    return CopyCheck::Unchecked;
 }

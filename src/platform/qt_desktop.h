@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop.h"
+#include "platform/file_lock.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -38,7 +39,6 @@ private:
     QWidget* raisingWindow() const;
 
     QPointer<QWidget> owner_;
-    int lockFile_ = -1;  // held open, and locked, while this copy runs
-    std::optional<CopyCheck> copyCheck_;
+    std::optional<FileLock> lock_;  // taken by the first check, held while this copy runs
     QString lockProblem_;
 };

@@ -1,15 +1,14 @@
 #include "widgets/collection_files.h"
 
 #include "collection/collection.h"
-#include "exchange/sheet_reader.h"
 #include "html_export/html_page.h"
 #include "platform/common_dialog.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
+#include "platform/text_file.h"
 #include "widgets/main_window_host.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -94,31 +93,21 @@ bool openFile(MainWindowHost& host, const QString& path, Naming naming) {
 }
 
 bool checkOutsideFile(MainWindowHost& host, const QString& path) {
-    const QFileInfo info(path);
+    const QString kind = notAFileKind(path);
     QString reason;
-    if (!info.exists()) {
+    if (!QFileInfo::exists(path)) {
+        // Nothing there, or a link to nothing.
         reason = errorDescription(kErrFileNotFound);
-    } else if (info.isDir()) {
+    } else if (kind == QLatin1String("a folder")) {
         reason = kFolder;
-    } else if (!info.isFile()) {
-        // A FIFO, a device, a socket or a link to nothing.
+    } else if (!kind.isEmpty()) {
+        // A FIFO, a device or a socket.
         reason = kNotRegular;
     } else {
         return true;
     }
     host.desktop().message(namedFailure(path, reason), Desktop::Buttons::Ok, Desktop::Icon::None);
     return false;
-}
-
-bool isMovieList(const QString& path) {
-    static const QStringList listSuffixes = {QStringLiteral("csv"), QStringLiteral("tsv"),
-                                             QStringLiteral("txt"), QStringLiteral("xlsx"),
-                                             QStringLiteral("ods")};
-    if (listSuffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive)) {
-        return true;
-    }
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && SheetFile::looksLikeZip(file.read(4));
 }
 
 SaveOutcome saveAs(MainWindowHost& host) {

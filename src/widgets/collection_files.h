@@ -34,9 +34,6 @@ bool openFile(MainWindowHost& host, const QString& path, Naming naming = Naming:
 // never end it) are told by name. True when the file may be read.
 bool checkOutsideFile(MainWindowHost& host, const QString& path);
 
-// Whether the file is a movie list for the import rather than a collection: a CSV, text or
-// spreadsheet file by its extension, or any zip archive by its first bytes.
-bool isMovieList(const QString& path);
 // Save As: the dialog and its replace question, then the write, with the question about
 // characters a .kvr file cannot hold. An empty collection is not written.
 SaveOutcome saveAs(MainWindowHost& host);

@@ -8,6 +8,7 @@
 #include "model/movie_table.h"
 #include "movie_tables.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using MovieImport::Field;
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void updateIsOneUndoStep();
     void linesText_data();
     void linesText();
+    void movieListsToldFromCollections_data();
+    void movieListsToldFromCollections();
 };
 
 void TstMovieImport::formulaGuard_data() {
@@ -517,4 +520,37 @@ void TstMovieImport::linesText() {
 }
 
 QTEST_GUILESS_MAIN(TstMovieImport)
+// A file from outside goes to the import when its name says list or spreadsheet, or its
+// content is a zip archive whatever its name; a collection, named or not, does not.
+void TstMovieImport::movieListsToldFromCollections_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("list");
+    const QByteArray kvr = "kvr.database10b2\r\n";
+    const QByteArray zip("PK\x03\x04rest", 8);
+    QTest::newRow("csv") << "movies.csv" << QByteArray("Title,Year\r\n") << true;
+    QTest::newRow("CSV, capitals") << "MOVIES.CSV" << QByteArray("Title\r\n") << true;
+    QTest::newRow("tsv") << "movies.tsv" << QByteArray("Title\tYear\n") << true;
+    QTest::newRow("txt") << "movies.txt" << QByteArray("Title\n") << true;
+    QTest::newRow("xlsx") << "movies.xlsx" << zip << true;
+    QTest::newRow("ods") << "movies.ods" << zip << true;
+    QTest::newRow("a workbook without its extension") << "download" << zip << true;
+    QTest::newRow("a collection") << "movies.kvr" << kvr << false;
+    QTest::newRow("a collection without its extension") << "movies" << kvr << false;
+    QTest::newRow("an empty file") << "empty" << QByteArray() << false;
+}
+
+void TstMovieImport::movieListsToldFromCollections() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, list);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    QCOMPARE(MovieImport::isMovieList(path), list);
+}
+
 #include "tst_movie_import.moc"
