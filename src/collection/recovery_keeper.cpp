@@ -2,6 +2,7 @@
 
 #include "collection/collection.h"
 #include "database/recovery_copy.h"
+#include "exchange/print_layout.h"
 #include "platform/desktop.h"
 
 #include "platform/text_file.h"
@@ -32,8 +33,7 @@ RecoveryKeeper::~RecoveryKeeper() {
 QString RecoveryKeeper::question(const QString& file, int movies, const QDateTime& saved) {
     const QString collection =
         file.isEmpty() ? QStringLiteral("a new collection") : QFileInfo(file).fileName();
-    const QString count =
-        movies == 1 ? QStringLiteral("1 movie") : QStringLiteral("%1 movies").arg(movies);
+    const QString count = PrintLayout::countText(movies);
     return QStringLiteral("Reelkeep did not close properly. Restore your unsaved changes to ") +
            collection + QStringLiteral(" (") + count + QStringLiteral(") from ") +
            saved.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")) + QStringLiteral("?");

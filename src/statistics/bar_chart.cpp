@@ -1,5 +1,7 @@
 #include "statistics/bar_chart.h"
 
+#include "exchange/print_layout.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QBuffer>
@@ -146,12 +148,8 @@ QAccessibleInterface* chartAccessible(const QString& className, QObject* object)
 
 }  // namespace
 
-QString BarChart::moviesText(int movies) {
-    return movies == 1 ? QStringLiteral("1 movie") : QStringLiteral("%1 movies").arg(movies);
-}
-
 QString BarChart::barText(const StatBar& bar) {
-    return bar.label + QStringLiteral(": ") + moviesText(bar.count);
+    return bar.label + QStringLiteral(": ") + PrintLayout::countText(bar.count);
 }
 
 BarChart::BarChart(const QString& title, QWidget* parent) : QWidget(parent), title_(title) {

@@ -16,8 +16,6 @@ class BarChart : public QWidget {
 public:
     static inline const QString kNothing = QStringLiteral("No movies");
 
-    // "12 movies"; "1 movie".
-    static QString moviesText(int movies);
     // A bar as a screen reader says it: "DVD: 4 movies".
     static QString barText(const StatBar& bar);
 

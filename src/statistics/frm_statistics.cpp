@@ -1,6 +1,7 @@
 #include "statistics/frm_statistics.h"
 
 #include "collection/collection.h"
+#include "exchange/print_layout.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
@@ -41,7 +42,7 @@ void installWindowRole() {
 }  // namespace
 
 QString frmStatistics::totalText(int movies) {
-    return BarChart::moviesText(movies);
+    return PrintLayout::countText(movies);
 }
 
 frmStatistics::frmStatistics(MainWindowHost& host, QWidget* parent)
