@@ -2,6 +2,7 @@
 #include "database/recovery_copy.h"
 #include "main_window/form1.h"
 #include "platform/qt_desktop.h"
+#include "platform/translations.h"
 #include "platform/user_folders.h"
 #include "widgets/copy_channel.h"
 
@@ -22,19 +23,22 @@ void nameProgram() {
 }
 
 void describeCommandLine(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Reelkeep keeps a catalogue of a movie collection."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Reelkeep keeps a catalogue of a movie collection."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
         kInConfigFolder,
-        QStringLiteral("Work in the folder reelkeep of the user's configuration folder, where "
-                       "Options.INI is kept (the desktop's menu starts the program so).")));
+        QCoreApplication::translate(
+            "CommandLine",
+            "Work in the folder reelkeep of the user's configuration folder, where "
+            "Options.INI is kept (the desktop's menu starts the program so).")));
     parser.addPositionalArgument(
         QStringLiteral("file"),
-        QStringLiteral("A collection (.kvr) to open after start-up, or a movie list (CSV, "
-                       "spreadsheet) to import. With Reelkeep already running, that copy "
-                       "opens it."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "A collection (.kvr) to open after start-up, or a movie list (CSV, "
+            "spreadsheet) to import. With Reelkeep already running, that copy opens it."),
         QStringLiteral("[file]"));
 }
 
@@ -47,6 +51,7 @@ void answerWithoutDisplay(int argc, char* argv[]) {
             arg == "--version") {
             QCoreApplication core(argc, argv);
             nameProgram();
+            installTranslations(core);
             QCommandLineParser parser;
             describeCommandLine(parser);
             parser.process(core);
@@ -71,6 +76,7 @@ int main(int argc, char* argv[]) {
     answerWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     nameProgram();
+    installTranslations(app);
     QGuiApplication::setDesktopFileName(QStringLiteral("reelkeep"));
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -80,7 +86,8 @@ int main(int argc, char* argv[]) {
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         std::fprintf(stderr, "%s\n",
-                     qPrintable(QStringLiteral("Only one collection can be opened at a time.")));
+                     qPrintable(QCoreApplication::translate(
+                         "CommandLine", "Only one collection can be opened at a time.")));
         return 1;
     }
     // Named from the folder the program was started in, before it may move to another.

@@ -2,9 +2,11 @@
 # page's OPTIONS section and the page describes no other, the argument is there, and the
 # page's version is the program's.
 # usage: cmake -DBINARY=<reelkeep> -DMAN=<reelkeep.1> -P check_man_page.cmake
+# The page is English: so is --help under the C locale, whatever the caller's language.
 function(run_without_display out)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-                          --unset=QT_QPA_PLATFORM ${BINARY} ${ARGN}
+                          --unset=QT_QPA_PLATFORM --unset=LANGUAGE LC_ALL=C LANG=C
+                          ${BINARY} ${ARGN}
                   OUTPUT_VARIABLE text RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${BINARY} ${ARGN} failed (${status}): ${text}")
