@@ -1,15 +1,8 @@
 // docs/design-names.md against the running program: every row names an object of its window,
 // of the class and with the caption given, and every named object of those windows has a row.
 
-#include "about/frm_about.h"
-#include "edit_dialogs/frm_add.h"
-#include "edit_dialogs/frm_modify.h"
-#include "exchange_dialogs/import_preview.h"
-#include "options/frm_options.h"
-#include "statistics/frm_statistics.h"
+#include "every_window.h"
 #include "test_app.h"
-#include "test_files.h"
-#include "widgets/recent_menu.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -19,8 +12,6 @@
 #include <QMap>
 #include <QMenu>
 #include <QPointer>
-#include <QPrintPreviewDialog>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -115,28 +106,13 @@ QList<Row> readTables(const QString& path, QStringList& faults) {
     return rows;
 }
 
-// True when `object` is part of `window` and not of another window inside it; a menu is a
-// window of its own to Qt but part of the window whose menu bar holds it.
-bool partOf(const QObject* object, const QWidget* window) {
-    for (const QObject* o = object; o != nullptr; o = o->parent()) {
-        if (o == window) {
-            return true;
-        }
-        const auto* w = qobject_cast<const QWidget*>(o);
-        if (w != nullptr && w->isWindow() && qobject_cast<const QMenu*>(w) == nullptr) {
-            return false;
-        }
-    }
-    return false;
-}
-
 QList<QObject*> namedIn(QWidget* window, const QString& name) {
     QList<QObject*> found;
     if (window->objectName() == name) {
         found.append(window);
     }
     for (QObject* o : window->findChildren<QObject*>(name)) {
-        if (partOf(o, window)) {
+        if (partOfWindow(o, window)) {
             found.append(o);
         }
     }
@@ -182,42 +158,6 @@ class TestDesignNames : public QObject {
     QMap<QString, QPointer<QWidget>> windows_;
     QList<Row> rows_;
 
-    // Every window the tables speak of, opened as a user opens it.
-    void openWindows() {
-        Form1& form = app_->form();
-        windows_.insert(QStringLiteral("Form1"), &form);
-
-        // A saved collection fills Open Recent, and a movie gives Print something to print.
-        app_->addMovie(QStringLiteral("Alien"), 1979);
-        app_->list();
-        app_->desktop.files.enqueue(app_->path(QStringLiteral("movies.kvr")));
-        form.mnuSaveItem->trigger();
-        Q_EMIT form.recentMenu->aboutToShow();
-        form.findAction->trigger();
-
-        form.mnuAddMovie->click();
-        windows_.insert(QStringLiteral("frmAdd"), &form.addForm());
-        form.cmdModify->click();
-        windows_.insert(QStringLiteral("frmModify"), &form.modifyForm());
-        form.mnuOptions->trigger();
-        windows_.insert(QStringLiteral("frmOptions"), &form.options());
-        form.mnuAbout->trigger();
-        windows_.insert(QStringLiteral("frmAbout"), form.findChild<frmAbout*>());
-        form.mnuContributors->trigger();
-        windows_.insert(QStringLiteral("frmContributors"), form.findChild<frmContributors*>());
-        form.statisticsAction->trigger();
-        windows_.insert(QStringLiteral("frmStatistics"), form.statisticsForm());
-
-        const QString csv = app_->path(QStringLiteral("movies.csv"));
-        writeFile(csv, "Name,Year\r\nAliens,1986\r\n");
-        app_->desktop.files.enqueue(csv);
-        form.findChild<QAction*>(QStringLiteral("importCsvAction"))->trigger();
-        windows_.insert(QStringLiteral("ImportPreview"), form.findChild<ImportPreview*>());
-
-        form.findChild<QAction*>(QStringLiteral("printAction"))->trigger();
-        windows_.insert(QStringLiteral("printPreview"), form.findChild<QPrintPreviewDialog*>());
-    }
-
 private Q_SLOTS:
     void initTestCase() {
         QStringList faults;
@@ -225,7 +165,7 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(!rows_.isEmpty());
         app_ = std::make_unique<TestApp>();
-        openWindows();
+        windows_ = openEveryWindow(*app_);
         for (auto it = windows_.cbegin(); it != windows_.cend(); ++it) {
             QVERIFY2(!it.value().isNull(), qPrintable(it.key() + QStringLiteral(" did not open")));
         }
@@ -278,7 +218,7 @@ private Q_SLOTS:
             objects.prepend(it.value());
             for (const QObject* o : objects) {
                 const QString name = o->objectName();
-                if (!name.isEmpty() && !qtsOwn(name) && partOf(o, it.value()) &&
+                if (!name.isEmpty() && !qtsOwn(name) && partOfWindow(o, it.value()) &&
                     !listed.contains(name)) {
                     missing.append(
                         QStringLiteral("%1 in %2 (a %3)")

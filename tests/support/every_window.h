@@ -1,0 +1,18 @@
+#pragma once
+
+#include "test_app.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QWidget>
+
+// Every window of the program, opened as a user opens it through the main window's own
+// buttons and menu items, by object name: Form1, frmAdd, frmModify, frmOptions, frmAbout,
+// frmContributors, frmStatistics, ImportPreview and printPreview (Qt's print preview). On
+// the way a movie is added, the collection saved as movies.kvr (so Open Recent has an item)
+// and the find bar opened. A window that did not open is a null pointer in the map.
+QMap<QString, QPointer<QWidget>> openEveryWindow(TestApp& app);
+
+// True when `object` is part of `window` and not of another window inside it; a menu is a
+// window of its own to Qt but part of the window whose menu bar holds it.
+bool partOfWindow(const QObject* object, const QWidget* window);
