@@ -27,6 +27,10 @@ e2e_enter_display() {
         exec env -u QT_QPA_PLATFORM E2E_ON_DISPLAY=1 timeout "$E2E_TIMEOUT" \
             xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
     fi
+    # Every start of the program speaks English unless a script says otherwise
+    # (e2e_locale), whatever language the machine that runs the tests speaks.
+    unset LANGUAGE LC_ALL LC_MESSAGES
+    export LANG=C.UTF-8
     e2e_binary=$(realpath "$1")
     e2e_shots=${2:-$PWD/e2e-shots}
     mkdir -p "$e2e_shots"
@@ -134,11 +138,15 @@ e2e_type() {
     timeout 60 xdotool type --delay 30 "$2" || e2e_fail "typing $2"
 }
 
+# The language the program runs in: the scripts check its English texts unless one sets
+# another locale here (as LANG), whatever language the machine that runs them speaks.
+e2e_locale=C.UTF-8
+
 # Starts the program in the work folder, with the given arguments, without waiting for
 # any window.
 e2e_launch() {
     cd "$e2e_work" || e2e_fail "no work folder"
-    XDG_RUNTIME_DIR="$e2e_runtime" "$e2e_binary" "$@" &
+    LANG="$e2e_locale" XDG_RUNTIME_DIR="$e2e_runtime" "$e2e_binary" "$@" &
     e2e_app=$!
 }
 
