@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
     answerWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     nameProgram();
-    QGuiApplication::setDesktopFileName(QStringLiteral("reelkeep"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.reelkeep.Reelkeep"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     QCommandLineParser parser;
