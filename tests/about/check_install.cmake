@@ -25,7 +25,8 @@ install_build("${PREFIX}" "${destdir}" destdir_output)
 
 set(expected "${BINDIR}/reelkeep" "${LIBDIR}/reelkeep/reelkeep-print.so"
              "${DATADIR}/applications/${APP_ID}.desktop"
-             "${DATADIR}/mime/packages/${APP_ID}.xml" "${MANDIR}/man1/reelkeep.1" ${others})
+             "${DATADIR}/mime/packages/${APP_ID}.xml"
+             "${DATADIR}/metainfo/${APP_ID}.metainfo.xml" "${MANDIR}/man1/reelkeep.1" ${others})
 foreach(side 16 22 24 32 48 64 128 256)
   list(APPEND expected "${DATADIR}/icons/hicolor/${side}x${side}/apps/${APP_ID}.png")
 endforeach()
