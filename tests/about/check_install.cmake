@@ -26,7 +26,9 @@ install_build("${PREFIX}" "${destdir}" destdir_output)
 set(expected "${BINDIR}/reelkeep" "${LIBDIR}/reelkeep/reelkeep-print.so"
              "${DATADIR}/applications/${APP_ID}.desktop"
              "${DATADIR}/mime/packages/${APP_ID}.xml"
-             "${DATADIR}/metainfo/${APP_ID}.metainfo.xml" "${MANDIR}/man1/reelkeep.1" ${others})
+             "${DATADIR}/metainfo/${APP_ID}.metainfo.xml" "${MANDIR}/man1/reelkeep.1.gz"
+             "${DATADIR}/doc/reelkeep/copyright" "${DATADIR}/doc/reelkeep/changelog.gz"
+             ${others})
 foreach(side 16 22 24 32 48 64 128 256)
   list(APPEND expected "${DATADIR}/icons/hicolor/${side}x${side}/apps/${APP_ID}.png")
 endforeach()

@@ -1,8 +1,8 @@
 # The AppStream metainfo and the desktop entry, as installed, are valid: appstreamcli
 # validates the metainfo with the entry it launches (any warning or note fails; pedantic
 # hints are printed and pass), and desktop-file-validate says nothing of the entry. The
-# newest release of the metainfo, the project's version and `reelkeep --version` name one
-# version.
+# newest release of the metainfo, the changelog's newest entry, the project's version (the
+# package's) and `reelkeep --version` name one version.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/install_build.cmake)
 file(REMOVE_RECURSE "${ROOT}")
@@ -30,11 +30,15 @@ endif()
 file(READ "${ROOT}/usr/${DATADIR}/metainfo/${APP_ID}.metainfo.xml" metainfo)
 string(REGEX MATCH "<release version=\"([^\"]*)\"" release "${metainfo}")
 set(release "${CMAKE_MATCH_1}")
+file(STRINGS "${CHANGELOG}" changelog_top LIMIT_COUNT 1)
+string(REGEX MATCH "^reelkeep \\(([^)]*)\\)" changelog_top "${changelog_top}")
+set(changelog_version "${CMAKE_MATCH_1}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
                         --unset=QT_QPA_PLATFORM ${BINARY} --version
                 OUTPUT_VARIABLE program OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT release STREQUAL VERSION OR NOT program STREQUAL "Reelkeep ${VERSION}")
+if(NOT release STREQUAL VERSION OR NOT changelog_version STREQUAL VERSION
+   OR NOT program STREQUAL "Reelkeep ${VERSION}")
   message(FATAL_ERROR "versions differ: project ${VERSION}, metainfo's newest release "
-                      "\"${release}\", --version \"${program}\"")
+                      "\"${release}\", changelog \"${changelog_version}\", --version \"${program}\"")
 endif()
 file(REMOVE_RECURSE "${ROOT}")
