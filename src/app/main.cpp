@@ -77,7 +77,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     nameProgram();
     installTranslations(app);
-    QGuiApplication::setDesktopFileName(QStringLiteral("reelkeep"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.reelkeep.Reelkeep"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     QCommandLineParser parser;

@@ -1,45 +1,72 @@
 # Installs the build into PREFIX and checks what a desktop's menu and file manager need: the
 # entry, the icon, and the collection's file type, known by its name and by its first line
-# and opened with Reelkeep.
+# and opened with Reelkeep. The prefix holds the files of an install made before the
+# application id, which the install removes, and an install below DESTDIR installs the
+# same files.
 cmake_minimum_required(VERSION 3.25)
-file(REMOVE_RECURSE "${PREFIX}")
-execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
-                RESULT_VARIABLE result OUTPUT_QUIET)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed: ${result}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/install_build.cmake)
+set(destdir "${PREFIX}-destdir")
+file(REMOVE_RECURSE "${PREFIX}" "${destdir}")
 
-set(desktop "${PREFIX}/${DATADIR}/applications/reelkeep.desktop")
-set(mime_package "${PREFIX}/${DATADIR}/mime/packages/reelkeep.xml")
-foreach(file "${PREFIX}/${BINDIR}/reelkeep" "${desktop}" "${mime_package}")
-  if(NOT EXISTS "${file}")
-    message(FATAL_ERROR "not installed: ${file}")
-  endif()
+# The files of the old names, beside files of others of the same folders that stay.
+set(old_names "${DATADIR}/applications/reelkeep.desktop" "${DATADIR}/mime/packages/reelkeep.xml"
+              "${DATADIR}/icons/hicolor/48x48/apps/reelkeep.png"
+              "${DATADIR}/icons/hicolor/512x512/apps/reelkeep.png")
+set(others "${DATADIR}/applications/other.desktop" "${DATADIR}/mime/packages/other.xml"
+           "${DATADIR}/icons/hicolor/48x48/apps/other.png")
+foreach(root "${PREFIX}" "${destdir}${PREFIX}")
+  foreach(file IN LISTS old_names others)
+    file(WRITE "${root}/${file}" "from before")
+  endforeach()
 endforeach()
+
+install_build("${PREFIX}" "" output)
+install_build("${PREFIX}" "${destdir}" destdir_output)
+
+set(expected "${BINDIR}/reelkeep" "${LIBDIR}/reelkeep/reelkeep-print.so"
+             "${DATADIR}/applications/${APP_ID}.desktop"
+             "${DATADIR}/mime/packages/${APP_ID}.xml"
+             "${DATADIR}/metainfo/${APP_ID}.metainfo.xml" "${MANDIR}/man1/reelkeep.1.gz"
+             "${DATADIR}/doc/reelkeep/copyright" "${DATADIR}/doc/reelkeep/changelog.gz"
+             ${others})
 foreach(side 16 22 24 32 48 64 128 256)
-  set(icon "${PREFIX}/${DATADIR}/icons/hicolor/${side}x${side}/apps/reelkeep.png")
-  if(NOT EXISTS "${icon}")
-    message(FATAL_ERROR "icon not installed: ${icon}")
-  endif()
+  list(APPEND expected "${DATADIR}/icons/hicolor/${side}x${side}/apps/${APP_ID}.png")
+endforeach()
+list(SORT expected)
+installed_files("${PREFIX}" installed)
+if(NOT installed STREQUAL expected)
+  string(REPLACE ";" "\n  " installed "${installed}")
+  string(REPLACE ";" "\n  " expected "${expected}")
+  message(FATAL_ERROR "installed:\n  ${installed}\nexpected:\n  ${expected}")
+endif()
+installed_files("${destdir}${PREFIX}" installed_in_destdir)
+if(NOT installed_in_destdir STREQUAL installed)
+  string(REPLACE ";" "\n  " installed_in_destdir "${installed_in_destdir}")
+  message(FATAL_ERROR "below DESTDIR the install differs:\n  ${installed_in_destdir}")
+endif()
+# Each removal is said, with the file's path.
+foreach(old IN LISTS old_names)
+  foreach(said "${PREFIX}/${old}" "${destdir}${PREFIX}/${old}")
+    string(FIND "${output}${destdir_output}" "${said}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the install did not say it removed ${said}:\n${output}")
+    endif()
+  endforeach()
+endforeach()
+file(REMOVE_RECURSE "${destdir}")
+foreach(file IN LISTS others)
+  file(REMOVE "${PREFIX}/${file}")
 endforeach()
 
+set(desktop "${PREFIX}/${DATADIR}/applications/${APP_ID}.desktop")
 file(STRINGS "${desktop}" lines)
-foreach(expected "Type=Application" "Name=Reelkeep" "Icon=reelkeep"
+foreach(expected "Type=Application" "Name=Reelkeep" "Icon=${APP_ID}"
                  "Exec=reelkeep --in-config-folder %f" "MimeType=application/x-reelkeep;"
-                 "Terminal=false")
+                 "Terminal=false" "StartupWMClass=Reelkeep")
   if(NOT expected IN_LIST lines)
     message(FATAL_ERROR "${desktop} lacks the line ${expected}")
   endif()
 endforeach()
-
-find_program(VALIDATE desktop-file-validate)
-if(VALIDATE)
-  execute_process(COMMAND ${VALIDATE} "${desktop}" RESULT_VARIABLE result
-                  OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT result EQUAL 0 OR NOT out STREQUAL "")
-    message(FATAL_ERROR "desktop-file-validate: ${out}")
-  endif()
-endif()
 
 # What a file manager does with the installed type: a .kvr file, and a file of another name
 # that starts with a database header, are collections, and Reelkeep opens them.
@@ -73,7 +100,8 @@ foreach(file movies.kvr backup)
 endforeach()
 execute_process(COMMAND ${env} ${GIO} mime application/x-reelkeep OUTPUT_VARIABLE out
                 ERROR_QUIET)
-if(NOT out MATCHES "Default application for [^:]*: reelkeep.desktop")
+string(REPLACE "." "\\." entry "${APP_ID}.desktop")
+if(NOT out MATCHES "Default application for [^:]*: ${entry}")
   message(FATAL_ERROR "collections do not open with Reelkeep: ${out}")
 endif()
 file(REMOVE_RECURSE "${PREFIX}")

@@ -343,7 +343,8 @@ private Q_SLOTS:
     }
     void installedIconFilesAreTheIcon() {
         QFETCH(int, side);
-        const QString file = QStringLiteral(REELKEEP_ICON_DIR "/%1x%1/apps/reelkeep.png").arg(side);
+        const QString file =
+            QStringLiteral(REELKEEP_ICON_DIR "/%1x%1/apps/" REELKEEP_APP_ID ".png").arg(side);
         QImage installed(file);
         QVERIFY2(!installed.isNull(), qPrintable(file));
         QImage drawn(side, side, QImage::Format_ARGB32);
