@@ -19,7 +19,7 @@ const QString kInConfigFolder = QStringLiteral("in-config-folder");
 
 void nameProgram() {
     QCoreApplication::setApplicationName(QStringLiteral("Reelkeep"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(REELKEEP_VERSION));
 }
 
 void describeCommandLine(QCommandLineParser& parser) {
