@@ -33,7 +33,7 @@ QPushButton* setUpBox(QDialog& box, const char* name, const QString& caption,
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+    auto* ok = new QPushButton(StaticBox::tr("OK"), &box);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setAutoDefault(false);
     ok->setMinimumWidth(ok->fontMetrics().horizontalAdvance(QStringLiteral("OK")) * 4);
@@ -94,9 +94,9 @@ frmAbout::frmAbout(QWidget* parent) : StaticBox(parent) {
     text->setSpacing(4);
     lblTitle = new QLabel(kTitle, this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblVersion = new QLabel(kVersion, this);
+    lblVersion = new QLabel(tr(kVersion), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    lblDescription = new QLabel(kDescription, this);
+    lblDescription = new QLabel(tr(kDescription), this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     text->addWidget(lblTitle);
     text->addWidget(lblVersion);
@@ -111,18 +111,18 @@ frmAbout::frmAbout(QWidget* parent) : StaticBox(parent) {
     auto* content = new QVBoxLayout;
     content->addLayout(row);
 
-    cmdOK = setUpBox(*this, "frmAbout", kCaption, content);
+    cmdOK = setUpBox(*this, "frmAbout", tr(kCaption), content);
     lblTitle->setFont(scaledFont(font(), 2.0, true));
 }
 
 frmContributors::frmContributors(QWidget* parent) : StaticBox(parent) {
     auto* content = new QVBoxLayout;
     content->setSpacing(8);
-    lblHeading = new QLabel(kHeading, this);
+    lblHeading = new QLabel(tr(kHeading), this);
     lblHeading->setObjectName(QStringLiteral("lblHeading"));
     QStringList lines;
     for (const QString& who : kContributors) {
-        lines.append(QStringLiteral("\u2022  ") + who);
+        lines.append(QStringLiteral("\u2022  ") + tr(who.toUtf8().constData()));
     }
     lblContributors = new QLabel(lines.join(QLatin1Char('\n')), this);
     lblContributors->setObjectName(QStringLiteral("lblContributors"));
@@ -138,6 +138,6 @@ frmContributors::frmContributors(QWidget* parent) : StaticBox(parent) {
     row->addLayout(text, 1);
     content->addLayout(row);
 
-    cmdOK = setUpBox(*this, "frmContributors", kCaption, content);
+    cmdOK = setUpBox(*this, "frmContributors", tr(kCaption), content);
     lblHeading->setFont(scaledFont(font(), 1.0, true));
 }

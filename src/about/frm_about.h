@@ -22,10 +22,11 @@ protected:
 class frmAbout : public StaticBox {
     Q_OBJECT
 public:
-    static inline const QString kCaption = QStringLiteral("About Reelkeep");
+    static constexpr const char* kCaption = QT_TR_NOOP("About Reelkeep");
+    // The program's name, the same in every language.
     static inline const QString kTitle = QStringLiteral("Reelkeep");
-    static inline const QString kVersion = QStringLiteral("Version 1.0");
-    static inline const QString kDescription = QStringLiteral(
+    static constexpr const char* kVersion = QT_TR_NOOP("Version 1.0");
+    static constexpr const char* kDescription = QT_TR_NOOP(
         "A catalogue of your own movie collection:\n"
         "DVD, LD, VHS, DivX, VCD, TV recordings and more.");
 
@@ -41,12 +42,13 @@ public:
 class frmContributors : public StaticBox {
     Q_OBJECT
 public:
-    static inline const QString kCaption = QStringLiteral("Contributions");
-    static inline const QString kHeading = QStringLiteral("Reelkeep is made by:");
+    static constexpr const char* kCaption = QT_TR_NOOP("Contributions");
+    static constexpr const char* kHeading = QT_TR_NOOP("Reelkeep is made by:");
+    // In English; each is shown translated.
     static inline const QStringList kContributors = {
-        QStringLiteral("The Reelkeep developers: program, design and pictures"),
-        QStringLiteral("The Reelkeep testers: every release, tried by hand"),
-        QStringLiteral("Everyone who reported a bug or suggested an idea"),
+        QStringLiteral(QT_TR_NOOP("The Reelkeep developers: program, design and pictures")),
+        QStringLiteral(QT_TR_NOOP("The Reelkeep testers: every release, tried by hand")),
+        QStringLiteral(QT_TR_NOOP("Everyone who reported a bug or suggested an idea")),
     };
 
     explicit frmContributors(QWidget* parent);

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -223,7 +224,8 @@ void nameInput(QWidget* input, const QString& name) {
         // An empty entry of the list is read out as such rather than as nothing.
         for (int i = 0; i < box->count(); ++i) {
             if (box->itemText(i).isEmpty()) {
-                box->setItemData(i, QStringLiteral("empty"), Qt::AccessibleTextRole);
+                box->setItemData(i, QCoreApplication::translate("DialogControls", "empty"),
+                                 Qt::AccessibleTextRole);
             }
         }
         if (box->lineEdit() != nullptr) {
@@ -233,8 +235,10 @@ void nameInput(QWidget* input, const QString& name) {
 }
 
 void nameScrollBars(QAbstractScrollArea* area) {
-    area->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll up and down"));
-    area->horizontalScrollBar()->setAccessibleName(QStringLiteral("Scroll left and right"));
+    area->verticalScrollBar()->setAccessibleName(
+        QCoreApplication::translate("DialogControls", "Scroll up and down"));
+    area->horizontalScrollBar()->setAccessibleName(
+        QCoreApplication::translate("DialogControls", "Scroll left and right"));
 }
 
 void setBoxText(QComboBox* box, const QString& text) {

@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,9 +63,10 @@ void EditDialog::makeFormatOptions(QWidget* frame, const std::array<int, 8>& wid
                                          "optTV",        "optFormatOther"};
     for (std::size_t i = 0; i < formats_.size(); ++i) {
         const int top = 240 + 240 * static_cast<int>(i);
-        const QString caption = kFormatCodes[i] == kFormatOther
-                                    ? otherCaption
-                                    : QLatin1String(mediumOf(kFormatCodes[i]).optionCaption);
+        const QString caption =
+            kFormatCodes[i] == kFormatOther
+                ? otherCaption
+                : QCoreApplication::translate("Medium", mediumOf(kFormatCodes[i]).optionCaption);
         formats_[i] = option(frame, kNames[i], caption, {120, top, widths[i], 255});
         this->*kFormatMembers[i] = formats_[i];
     }
@@ -72,16 +74,15 @@ void EditDialog::makeFormatOptions(QWidget* frame, const std::array<int, 8>& wid
 
 void EditDialog::makeGenreAndComment(int genreTop, int commentTop, int commentLabelWidth,
                                      int commentWidth) {
-    Label2 = label(this, "Label2", QStringLiteral("Genre:"), {120, genreTop, 735, 255});
+    Label2 = label(this, "Label2", tr("Genre:"), {120, genreTop, 735, 255});
     cmbGenre = dropDown(this, "cmbGenre", {840, genreTop, 1575, 315});
-    Label1 = label(this, "Label1", QStringLiteral("Comment:"),
-                   {120, commentTop, commentLabelWidth, 255});
+    Label1 = label(this, "Label1", tr("Comment:"), {120, commentTop, commentLabelWidth, 255});
     txtComment = textBox(this, "txtComment", {840, commentTop, commentWidth, 285});
     Label2->setBuddy(cmbGenre);
     Label1->setBuddy(txtComment);
     cmbGenre->addItems(PickLists::genres());
-    nameInput(cmbGenre, QStringLiteral("Genre"));
-    nameInput(txtComment, QStringLiteral("Comment"));
+    nameInput(cmbGenre, tr("Genre"));
+    nameInput(txtComment, tr("Comment"));
     setBoxText(cmbGenre, QString());
     KeyFilter::install(InputFilters::Kind::Comma, cmbGenre);
 }

@@ -5,6 +5,8 @@
 #include "model/movie_table.h"
 #include "platform/runtime_error.h"
 
+#include <QCoreApplication>
+
 namespace EditRules {
 
 namespace {
@@ -103,7 +105,12 @@ bool canDelete(const MovieTable& t, int number) {
 }
 
 QString deleteQuestion(const QString& name) {
-    return QStringLiteral("Do you want to delete: ") + QChar(13) + name + QStringLiteral(" ?");
+    return QCoreApplication::translate("EditRules", "Do you want to delete: ") + QChar(13) + name +
+           QStringLiteral(" ?");
+}
+
+QString deleteTitle() {
+    return QCoreApplication::translate("EditRules", qUtf8Printable(kDeleteTitle));
 }
 
 void deleteMovie(MovieTable& t, int r) {

@@ -76,7 +76,10 @@ bool canDelete(const MovieTable& table, int number);
 
 // The Delete question: "Do you want to delete: ", a carriage return, the name, " ?".
 QString deleteQuestion(const QString& name);
-inline const QString kDeleteTitle = QStringLiteral("Confirm delete");
+// Its title, in English and as shown.
+inline const QString kDeleteTitle =
+    QStringLiteral(QT_TRANSLATE_NOOP("EditRules", "Confirm delete"));
+QString deleteTitle();
 
 // Deletes movie `number` (1 to MovieCount): its format counter loses one, the slot is
 // cleared, the later movies move down one slot and MovieCount loses one. The top slot that

@@ -21,15 +21,15 @@ using namespace DialogControls;
 
 namespace {}  // namespace
 
-frmAdd::frmAdd(MainWindowHost& owner) : EditDialog(owner, "frmAdd", kCaption, 3945, 3765) {
+frmAdd::frmAdd(MainWindowHost& owner) : EditDialog(owner, "frmAdd", tr(kCaption), 3945, 3765) {
     // Created in this order so that the frames lying inside Frame1's area are drawn above it.
-    Frame1 = frame(this, "Frame1", QStringLiteral("Name"), {120, 120, 2295, 2775});
+    Frame1 = frame(this, "Frame1", tr("Name"), {120, 120, 2295, 2775});
     txtName = textBox(Frame1, "txtName", {120, 240, 2055, 285});
-    Frame4 = frame(this, "Frame4", QStringLiteral("Year"), {240, 720, 975, 615});
+    Frame4 = frame(this, "Frame4", tr("Year"), {240, 720, 975, 615});
     Combo1 = dropDown(Frame4, "Combo1", {120, 240, 735, 315});
-    Frame5 = frame(this, "Frame5", QStringLiteral("Region"), {1200, 720, 1095, 615});
+    Frame5 = frame(this, "Frame5", tr("Region"), {1200, 720, 1095, 615});
     Combo2 = dropDown(Frame5, "Combo2", {120, 240, 855, 315});
-    Frame3 = frame(this, "Frame3", QStringLiteral("Rating"), {240, 1320, 2055, 1575});
+    Frame3 = frame(this, "Frame3", tr("Rating"), {240, 1320, 2055, 1575});
     makeRatingOptions(Frame3, {{{120, 240, 615},
                                 {120, 480, 615},
                                 {120, 720, 615},
@@ -40,12 +40,11 @@ frmAdd::frmAdd(MainWindowHost& owner) : EditDialog(owner, "frmAdd", kCaption, 39
                                 {720, 720, 615},
                                 {720, 960, 615},
                                 {720, 1200, 615}}});
-    Frame2 = frame(this, "Frame2", QStringLiteral("Format"), {2520, 120, 1335, 2295});
-    makeFormatOptions(Frame2, {735, 735, 735, 735, 735, 1095, 1095, 1095},
-                      QStringLiteral("Other CD"));
+    Frame2 = frame(this, "Frame2", tr("Format"), {2520, 120, 1335, 2295});
+    makeFormatOptions(Frame2, {735, 735, 735, 735, 735, 1095, 1095, 1095}, tr("Other CD"));
     makeGenreAndComment(3000, 3360, 735, 2895);
-    cmdAdd = button(this, "cmdAdd", QStringLiteral("Add"), {2640, 2520, 1095, 255});
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), {2640, 2880, 1095, 255});
+    cmdAdd = button(this, "cmdAdd", tr("Add"), {2640, 2520, 1095, 255});
+    cmdCancel = button(this, "cmdCancel", tr("Cancel"), {2640, 2880, 1095, 255});
 
     nameInput(txtName, Frame1->title());
     nameInput(Combo1, Frame4->title());
@@ -94,7 +93,8 @@ void frmAdd::cmdAdd_Click() {
         return;
     }
     if (result == EditRules::AddResult::TableFull) {
-        owner_.desktop().message(kTableFull, Desktop::Buttons::Ok, Desktop::Icon::None);
+        owner_.desktop().message(tr(qUtf8Printable(kTableFull)), Desktop::Buttons::Ok,
+                                 Desktop::Icon::None);
         return;
     }
     if (Combo1->currentText().isEmpty()) {

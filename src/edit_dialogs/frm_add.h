@@ -10,11 +10,12 @@ class QPushButton;
 class frmAdd : public EditDialog {
     Q_OBJECT
 public:
-    static inline const QString kCaption = QStringLiteral(" Add Movie");
+    static constexpr const char* kCaption = QT_TR_NOOP(" Add Movie");
     // The name of an Add in the Edit menu's Undo and Redo.
     static inline const QString kAddStep = QStringLiteral("Add Movie");
-    static inline const QString kTableFull =
-        QStringLiteral("The collection is full: it holds 10000 movies, and no more can be added.");
+    // In English; shown translated.
+    static inline const QString kTableFull = QStringLiteral(
+        QT_TR_NOOP("The collection is full: it holds 10000 movies, and no more can be added."));
 
     // Builds the controls and runs the load step; stays hidden.
     explicit frmAdd(MainWindowHost& owner);

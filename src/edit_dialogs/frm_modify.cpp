@@ -44,8 +44,9 @@ bool barCanShow(const QString& text, int number) {
 
 }  // namespace
 
-frmModify::frmModify(MainWindowHost& owner) : EditDialog(owner, "frmModify", kCaption, 3975, 4620) {
-    Frame1 = frame(this, "Frame1", QStringLiteral("Movie No."), {120, 120, 1215, 615});
+frmModify::frmModify(MainWindowHost& owner)
+    : EditDialog(owner, "frmModify", tr(kCaption), 3975, 4620) {
+    Frame1 = frame(this, "Frame1", tr("Movie No."), {120, 120, 1215, 615});
     Text1 = textBox(Frame1, "Text1", {120, 240, 975, 285});
     scrNo = new QScrollBar(Qt::Vertical, Frame1);
     scrNo->setObjectName(QStringLiteral("scrNo"));
@@ -54,21 +55,21 @@ frmModify::frmModify(MainWindowHost& owner) : EditDialog(owner, "frmModify", kCa
     scrNo->setSingleStep(1);
     scrNo->setPageStep(1);
     scrNo->setFocusPolicy(Qt::TabFocus);
-    cmdModify = button(this, "cmdModify", QStringLiteral("Modify"), {1440, 240, 735, 375});
-    cmdDelete = button(this, "cmdDelete", QStringLiteral("Delete"), {2280, 240, 735, 375});
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), {3120, 240, 735, 375});
+    cmdModify = button(this, "cmdModify", tr("Modify"), {1440, 240, 735, 375});
+    cmdDelete = button(this, "cmdDelete", tr("Delete"), {2280, 240, 735, 375});
+    cmdCancel = button(this, "cmdCancel", tr("Cancel"), {3120, 240, 735, 375});
 
-    Frame2 = frame(this, "Frame2", QStringLiteral("Name"), {120, 720, 2295, 3015});
+    Frame2 = frame(this, "Frame2", tr("Name"), {120, 720, 2295, 3015});
     txtNimitys = textBox(Frame2, "txtNimitys", {120, 240, 2055, 285});
-    Frame5 = frame(Frame2, "Frame5", QStringLiteral("Year"), {120, 600, 975, 615});
+    Frame5 = frame(Frame2, "Frame5", tr("Year"), {120, 600, 975, 615});
     Combo2 = dropDown(Frame5, "Combo2", {60, 240, 855, 315});
-    Frame6 = frame(Frame2, "Frame6", QStringLiteral("Region"), {1200, 600, 975, 615});
+    Frame6 = frame(Frame2, "Frame6", tr("Region"), {1200, 600, 975, 615});
     Combo3 = dropDown(Frame6, "Combo3", {60, 240, 855, 315});
     Timer1 = new QTimer(Frame2);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTimerInterval);
 
-    Frame4 = frame(this, "Frame4", QStringLiteral("Rating"), {360, 1980, 1815, 1575});
+    Frame4 = frame(this, "Frame4", tr("Rating"), {360, 1980, 1815, 1575});
     makeRatingOptions(Frame4, {{{120, 260, 615},
                                 {120, 500, 735},
                                 {120, 740, 615},
@@ -79,10 +80,10 @@ frmModify::frmModify(MainWindowHost& owner) : EditDialog(owner, "frmModify", kCa
                                 {840, 740, 615},
                                 {840, 980, 615},
                                 {840, 1220, 615}}});
-    Frame3 = frame(this, "Frame3", QStringLiteral("Format"), {2520, 720, 1335, 2415});
-    makeFormatOptions(Frame3, {975, 975, 975, 855, 855, 1095, 975, 855}, QStringLiteral("Other"));
+    Frame3 = frame(this, "Frame3", tr("Format"), {2520, 720, 1335, 2415});
+    makeFormatOptions(Frame3, {975, 975, 975, 855, 855, 1095, 975, 855}, tr("Other"));
     Frame7 = frame(this, "Frame7", QString(), {2520, 3120, 1335, 615});
-    txtModified = label(Frame7, "txtModified", kModified, {120, 240, 1095, 255});
+    txtModified = label(Frame7, "txtModified", tr(kModified), {120, 240, 1095, 255});
     makeGenreAndComment(3840, 4200, 855, 3015);
 
     nameInput(Text1, Frame1->title());
@@ -203,7 +204,7 @@ bool frmModify::askAndDelete(MainWindowHost& owner, int number, const QObject* a
     const QPointer<const QObject> alive(asker);
     const Desktop::Answer answer = owner.desktop().message(
         EditRules::deleteQuestion(table.MovieName[number]), Desktop::Buttons::YesNo,
-        Desktop::Icon::Exclamation, EditRules::kDeleteTitle);
+        Desktop::Icon::Exclamation, EditRules::deleteTitle());
     // While the question waited, the table may have lost that movie, or the asker gone.
     if (answer != Desktop::Answer::Yes || alive.isNull() || !EditRules::canDelete(table, number)) {
         return false;

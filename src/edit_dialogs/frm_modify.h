@@ -12,8 +12,8 @@ class QTimer;
 class frmModify : public EditDialog {
     Q_OBJECT
 public:
-    static inline const QString kCaption = QStringLiteral(" Modify Record");
-    static inline const QString kModified = QStringLiteral("Modified... OK!");
+    static constexpr const char* kCaption = QT_TR_NOOP(" Modify Record");
+    static constexpr const char* kModified = QT_TR_NOOP("Modified... OK!");
     // The names of a Modify and a Delete in the Edit menu's Undo and Redo.
     static inline const QString kModifyStep = QStringLiteral("Modify");
     static inline const QString kDeleteStep = QStringLiteral("Delete");

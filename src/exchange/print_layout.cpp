@@ -67,7 +67,11 @@ QString pageText(int page, int pages) {
 }
 
 QString countText(int movies) {
-    return movies == 1 ? QStringLiteral("1 movie") : QStringLiteral("%1 movies").arg(movies);
+    return countText(movies, QStringLiteral("1 movie"), QStringLiteral("%1 movies"));
+}
+
+QString countText(int movies, const QString& one, const QString& many) {
+    return movies == 1 ? one : many.arg(movies);
 }
 
 bool letterPaper(const QLocale& locale) {

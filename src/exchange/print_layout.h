@@ -69,5 +69,7 @@ QString title(const QString& collectionName);
 QString dateText(const QDate& date);
 QString pageText(int page, int pages);  // "Page 3 of 12", `page` 0-based
 QString countText(int movies);          // "1 movie", "12 movies"
+// The same in the caller's words: `one` for one movie, else `many` with the count for %1.
+QString countText(int movies, const QString& one, const QString& many);
 
 }  // namespace PrintLayout

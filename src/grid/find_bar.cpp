@@ -30,15 +30,15 @@ void FindBar::makeRoom(QMainWindow& window) {
 FindBar::FindBar(MSFlexGrid& grid, const MovieTable& table, QMainWindow& window)
     : QWidget(window.centralWidget()), grid_(grid), table_(table) {
     setObjectName(QStringLiteral("findBar"));
-    findLabel = new QLabel(kCaption, this);
+    findLabel = new QLabel(tr(kCaption), this);
     findLabel->setObjectName(QStringLiteral("findLabel"));
     findEdit = new QLineEdit(this);
     findEdit->setObjectName(QStringLiteral("findEdit"));
     findEdit->setClearButtonEnabled(true);
     findEdit->setMaxLength(std::numeric_limits<int>::max());
-    findEdit->setAccessibleName(QStringLiteral("Find"));
+    findEdit->setAccessibleName(tr("Find"));
     for (QToolButton* clear : findEdit->findChildren<QToolButton*>()) {
-        clear->setAccessibleName(kClearText);
+        clear->setAccessibleName(tr(kClearText));
     }
     findLabel->setBuddy(findEdit);
     findCountLabel = new QLabel(this);
@@ -47,8 +47,8 @@ FindBar::FindBar(MSFlexGrid& grid, const MovieTable& table, QMainWindow& window)
     closeFindButton->setObjectName(QStringLiteral("closeFindButton"));
     closeFindButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     closeFindButton->setAutoRaise(true);
-    closeFindButton->setToolTip(kCloseText);
-    closeFindButton->setAccessibleName(kCloseText);
+    closeFindButton->setToolTip(tr(kCloseText));
+    closeFindButton->setAccessibleName(tr(kCloseText));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
@@ -96,7 +96,7 @@ void FindBar::closeBar() {
 }
 
 QString FindBar::countText(int shown, int total) {
-    return QStringLiteral("%1 of %2 movies").arg(shown).arg(total);
+    return tr("%1 of %2 movies").arg(shown).arg(total);
 }
 
 void FindBar::setCount(int shown, int total) {

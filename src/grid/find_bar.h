@@ -18,9 +18,9 @@ class QToolButton;
 class FindBar : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString kCaption = QStringLiteral("&Find:");
-    static inline const QString kCloseText = QStringLiteral("Close the find bar");
-    static inline const QString kClearText = QStringLiteral("Clear the find text");
+    static constexpr const char* kCaption = QT_TR_NOOP("&Find:");
+    static constexpr const char* kCloseText = QT_TR_NOOP("Close the find bar");
+    static constexpr const char* kClearText = QT_TR_NOOP("Clear the find text");
 
     // Under the window's client area, which makeRoom() made ready; hidden until opened.
     FindBar(MSFlexGrid& grid, const MovieTable& table, QMainWindow& window);

@@ -1,14 +1,13 @@
 #include "grid/grid_model.h"
 
 #include "model/grid_data.h"
+#include "model/medium.h"
 #include "model/shown_text.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
-
-const QString kUnknownMedium = QStringLiteral("unknown medium");
-const QString kNoRating = QStringLiteral("no rating");
 
 Qt::Alignment alignmentFor(qint16 code) {
     switch (code) {
@@ -33,6 +32,16 @@ Qt::Alignment alignmentFor(qint16 code) {
         default:
             return Qt::AlignLeft | Qt::AlignVCenter;
     }
+}
+
+// What a picture says: a medium's spoken name in the user's language.
+QString spokenText(Picture picture) {
+    for (const Medium& medium : kMedia) {
+        if (medium.picture == picture) {
+            return QCoreApplication::translate("Medium", medium.spokenName);
+        }
+    }
+    return pictureText(picture);
 }
 
 }  // namespace
@@ -120,17 +129,17 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleTextRole: {
             const Picture picture = data_.cellPicture(row, col);
             if (picture != Picture::None) {
-                return pictureText(picture);
+                return spokenText(picture);
             }
             if (role == Qt::ToolTipRole) {
                 return QVariant();
             }
             // A picture column without a picture still says what it lacks.
             if (col == kColFormat) {
-                return kUnknownMedium;
+                return tr("unknown medium");
             }
             if (col == kColRating) {
-                return kNoRating;
+                return tr("no rating");
             }
             return shownText(data_.TextMatrix(row, col));
         }
@@ -146,7 +155,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return QVariant();
     }
     if (role == Qt::DisplayRole) {
-        return data_.TextMatrix(0, section);
+        // The cells hold the titles in English, as the printed page shows them.
+        return tr(data_.TextMatrix(0, section).toUtf8().constData());
     }
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));

@@ -67,7 +67,7 @@ private:
             pixmap.fill(Qt::transparent);
             QPainter painter(&pixmap);
             painter.scale(scale, scale);
-            paintPicture(painter, QPointF(0, 0), picture, ink);
+            paintPicture(painter, QPointF(0, 0), picture, ink, MSFlexGrid::tr("unrated"));
         }
         return pixmap;
     }

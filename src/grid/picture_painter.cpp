@@ -217,7 +217,8 @@ QSize pictureSize(Picture picture) {
     return isStarPicture(picture) ? QSize(45, 14) : QSize(40, 14);
 }
 
-void paintPicture(QPainter& painter, const QPointF& topLeft, Picture picture, const QColor& ink) {
+void paintPicture(QPainter& painter, const QPointF& topLeft, Picture picture, const QColor& ink,
+                  const QString& unrated) {
     if (picture == Picture::None) {
         return;
     }
@@ -227,8 +228,7 @@ void paintPicture(QPainter& painter, const QPointF& topLeft, Picture picture, co
     painter.translate(topLeft);
     painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(pictureSize(picture))), Qt::IntersectClip);
     if (picture == Picture::Star0) {
-        drawFittedText(painter, QRectF(0, 0, 45, kHeight), QStringLiteral("unrated"),
-                       nameFont(false), ink);
+        drawFittedText(painter, QRectF(0, 0, 45, kHeight), unrated, nameFont(false), ink);
     } else if (isStarPicture(picture)) {
         drawStars(painter, starHalfSteps(picture), ink);
     } else {

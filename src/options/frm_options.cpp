@@ -57,7 +57,7 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, const char* name) {
 
 frmOptions::frmOptions(MainWindowHost& owner) : QDialog(&owner.hostWindow()), owner_(owner) {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(kCaption);
+    setWindowTitle(tr(kCaption));
     setWindowIcon(reelkeepIcon());
     // A fixed single border with a close box, and no minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -71,44 +71,45 @@ frmOptions::frmOptions(MainWindowHost& owner) : QDialog(&owner.hostWindow()), ow
 frmOptions::~frmOptions() = default;
 
 void frmOptions::buildControls() {
-    Frame1 = new QGroupBox(QStringLiteral("Rows :"), this);
+    Frame1 = new QGroupBox(tr("Rows :"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    chkFormat = makeCheck(Frame1, QStringLiteral("Format"), "chkFormat");
-    chkYear = makeCheck(Frame1, QStringLiteral("Year"), "chkYear");
-    chkRegion = makeCheck(Frame1, QStringLiteral("Region"), "chkRegion");
-    chkGenre = makeCheck(Frame1, QStringLiteral("Genre"), "chkGenre");
-    chkRating = makeCheck(Frame1, QStringLiteral("Rating"), "chkRating");
-    chkComment = makeCheck(Frame1, QStringLiteral("Comment"), "chkComment");
-    Frame2 = new QGroupBox(QStringLiteral("HTML :"), this);
+    chkFormat = makeCheck(Frame1, tr("Format"), "chkFormat");
+    chkYear = makeCheck(Frame1, tr("Year"), "chkYear");
+    chkRegion = makeCheck(Frame1, tr("Region"), "chkRegion");
+    chkGenre = makeCheck(Frame1, tr("Genre"), "chkGenre");
+    chkRating = makeCheck(Frame1, tr("Rating"), "chkRating");
+    chkComment = makeCheck(Frame1, tr("Comment"), "chkComment");
+    Frame2 = new QGroupBox(tr("HTML :"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    htmlFormat = makeCheck(Frame2, QStringLiteral("Format"), "htmlFormat");
-    htmlYear = makeCheck(Frame2, QStringLiteral("Year"), "htmlYear");
-    htmlRegion = makeCheck(Frame2, QStringLiteral("Region"), "htmlRegion");
-    htmlRating = makeCheck(Frame2, QStringLiteral("Rating"), "htmlRating");
-    htmlComment = makeCheck(Frame2, QStringLiteral("Comment"), "htmlComment");
-    Label1 = makeLabel(Frame2, QStringLiteral("Background color :"), "Label1");
+    htmlFormat = makeCheck(Frame2, tr("Format"), "htmlFormat");
+    htmlYear = makeCheck(Frame2, tr("Year"), "htmlYear");
+    htmlRegion = makeCheck(Frame2, tr("Region"), "htmlRegion");
+    htmlRating = makeCheck(Frame2, tr("Rating"), "htmlRating");
+    htmlComment = makeCheck(Frame2, tr("Comment"), "htmlComment");
+    Label1 = makeLabel(Frame2, tr("Background color :"), "Label1");
     Picture1 = new QFrame(Frame2);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setLineWidth(1);
     Picture1->setAutoFillBackground(true);
-    Picture1->setAccessibleName(QStringLiteral("Background color preview"));
+    Picture1->setAccessibleName(tr("Background color preview"));
     const QFont small = smallFonts(6.0);
+    // The letters of RGB, the same in every language.
     Label2 = makeLabel(Frame2, QStringLiteral("R"), "Label2");
-    scrR = makeBar(Frame2, "scrR", QStringLiteral("Red"));
+    scrR = makeBar(Frame2, "scrR", tr("Red"));
     Label3 = makeLabel(Frame2, QStringLiteral("G"), "Label3");
-    scrG = makeBar(Frame2, "scrG", QStringLiteral("Green"));
+    scrG = makeBar(Frame2, "scrG", tr("Green"));
     Label4 = makeLabel(Frame2, QStringLiteral("B"), "Label4");
-    scrB = makeBar(Frame2, "scrB", QStringLiteral("Blue"));
+    scrB = makeBar(Frame2, "scrB", tr("Blue"));
     for (QLabel* l : {Label2, Label3, Label4}) {
         l->setFont(small);
     }
     Label2->setBuddy(scrR);
     Label3->setBuddy(scrG);
     Label4->setBuddy(scrB);
-    Command1 = new QPushButton(QStringLiteral("Save Options"), this);
+    Command1 = new QPushButton(tr("Save Options"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     // Neither button is the window's default or cancel button.
     for (QPushButton* b : {Command1, cmdCancel}) {
@@ -250,7 +251,7 @@ void frmOptions::Command1_Click() {
     } catch (const RuntimeError& e) {
         // The user asked to save: say why it failed, whatever the failure, and let them
         // try again or cancel.
-        owner_.reportSaveFailure(kNotSaved + e.description());
+        owner_.reportSaveFailure(tr(kNotSaved) + QChar(13) + e.description());
         gridFollowsUnsaved_ = true;
         owner_.TulostaLeffat();
         bringToFront(*this);

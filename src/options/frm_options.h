@@ -19,9 +19,9 @@ class QFrame;
 class frmOptions : public QDialog {
     Q_OBJECT
 public:
-    static inline const QString kCaption = QStringLiteral(" Options");
-    // A failed "Save Options" says so before the failure's own description.
-    static inline const QString kNotSaved = QStringLiteral("Options.INI could not be saved.\r");
+    static constexpr const char* kCaption = QT_TR_NOOP(" Options");
+    // A failed "Save Options" says so on a line before the failure's own description.
+    static constexpr const char* kNotSaved = QT_TR_NOOP("Options.INI could not be saved.");
     // The designed client area, in twips.
     static constexpr int kDesignedWidth = 3600;
     static constexpr int kDesignedHeight = 2535;

@@ -9,14 +9,18 @@
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace {
 
-const std::array<QString, 8> kHeaders = {QStringLiteral("No."),    QStringLiteral("Format"),
-                                         QStringLiteral("Name"),   QStringLiteral("Year"),
-                                         QStringLiteral("Reg."),   QStringLiteral("Genre"),
-                                         QStringLiteral("Rating"), QStringLiteral("Comment")};
+// The column titles stay English in the cells, where the printed page takes them; the grid
+// shows them in the user's language.
+constexpr std::array<const char*, 8> kHeaders = {
+    QT_TRANSLATE_NOOP("GridModel", "No."),    QT_TRANSLATE_NOOP("GridModel", "Format"),
+    QT_TRANSLATE_NOOP("GridModel", "Name"),   QT_TRANSLATE_NOOP("GridModel", "Year"),
+    QT_TRANSLATE_NOOP("GridModel", "Reg."),   QT_TRANSLATE_NOOP("GridModel", "Genre"),
+    QT_TRANSLATE_NOOP("GridModel", "Rating"), QT_TRANSLATE_NOOP("GridModel", "Comment")};
 
 // Rows 0 and 1 aligned left and top in the given columns, the headers written, and the
 // grid cut back to its header row.
@@ -29,7 +33,7 @@ void writeHeaderRows(GridData& g, std::initializer_list<int> alignedColumns) {
         }
     }
     for (int col = 0; col < GridData::kCols; ++col) {
-        g.setTextMatrix(0, col, kHeaders[static_cast<std::size_t>(col)]);
+        g.setTextMatrix(0, col, QLatin1String(kHeaders[static_cast<std::size_t>(col)]));
     }
     g.setRows(1);
 }
@@ -51,7 +55,8 @@ void loadDisplayOptions(GridData& g, MovieTable& table, frmOptions& options) {
 void startUpFailure(GridData& g, MovieTable& table, frmOptions& options, Desktop& desktop,
                     int number) {
     if (number != kErrPathFileAccess) {
-        desktop.message(kOptionsCorrupted, Desktop::Buttons::Ok, Desktop::Icon::None);
+        desktop.message(QCoreApplication::translate("GridOptions", kOptionsCorrupted),
+                        Desktop::Buttons::Ok, Desktop::Icon::None);
     }
     // The check boxes that the failed load set keep their values; the colour bars show the
     // white that the new file holds.

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class Desktop;
 class GridData;
 class MovieTable;
 class frmOptions;
 
-inline const QString kOptionsCorrupted = QStringLiteral(" OPTIONS.INI corrupted or not found! ");
+inline constexpr const char* kOptionsCorrupted =
+    QT_TRANSLATE_NOOP("GridOptions", " OPTIONS.INI corrupted or not found! ");
 
 // The grid as start-up leaves it: Options.INI read into the columns' widths and the options
 // dialog, the header rows aligned and written, the grid cut back to its header row. A

@@ -148,8 +148,12 @@ QAccessibleInterface* chartAccessible(const QString& className, QObject* object)
 
 }  // namespace
 
+QString BarChart::countText(int movies) {
+    return PrintLayout::countText(movies, tr("1 movie"), tr("%1 movies"));
+}
+
 QString BarChart::barText(const StatBar& bar) {
-    return bar.label + QStringLiteral(": ") + PrintLayout::countText(bar.count);
+    return tr("%1: %2").arg(bar.label, countText(bar.count));
 }
 
 BarChart::BarChart(const QString& title, QWidget* parent) : QWidget(parent), title_(title) {
@@ -159,7 +163,7 @@ BarChart::BarChart(const QString& title, QWidget* parent) : QWidget(parent), tit
     }();
     Q_UNUSED(installed);
     setAccessibleName(title);
-    setAccessibleDescription(kNothing);
+    setAccessibleDescription(tr(kNothing));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -173,7 +177,7 @@ void BarChart::setBars(std::vector<StatBar> bars) {
     for (const StatBar& bar : bars_) {
         lines.append(barText(bar));
     }
-    setAccessibleDescription(lines.isEmpty() ? kNothing : lines.join(QStringLiteral("; ")));
+    setAccessibleDescription(lines.isEmpty() ? tr(kNothing) : lines.join(QStringLiteral("; ")));
     if (QAccessible::isActive()) {
         QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reorder);
@@ -189,7 +193,7 @@ int BarChart::lineHeight() const {
 int BarChart::fittedWidth() const {
     const QFontMetrics metrics = fontMetrics();
     const int title = QFontMetrics(boldOf(font())).horizontalAdvance(title_);
-    const int nothing = metrics.horizontalAdvance(kNothing);
+    const int nothing = metrics.horizontalAdvance(tr(kNothing));
     const int line = widestLabel(metrics, bars_) + kGap +
                      kLeastBarRoom * metrics.horizontalAdvance(QLatin1Char('x')) + kGap +
                      widestCount(metrics, bars_);
@@ -254,7 +258,7 @@ void BarChart::paint(QPainter& painter) const {
     const QFontMetrics metrics = painter.fontMetrics();
 
     if (bars_.empty()) {
-        painter.drawText(barLine(0), Qt::AlignLeft | Qt::AlignVCenter, kNothing);
+        painter.drawText(barLine(0), Qt::AlignLeft | Qt::AlignVCenter, tr(kNothing));
         return;
     }
     const Columns c = columns(metrics);

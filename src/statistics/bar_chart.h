@@ -14,8 +14,10 @@ class QFontMetrics;
 class BarChart : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString kNothing = QStringLiteral("No movies");
+    static constexpr const char* kNothing = QT_TR_NOOP("No movies");
 
+    // A count as the charts and their window say it: "1 movie", "4 movies".
+    static QString countText(int movies);
     // A bar as a screen reader says it: "DVD: 4 movies".
     static QString barText(const StatBar& bar);
 

@@ -1,7 +1,7 @@
 #include "statistics/frm_statistics.h"
 
 #include "collection/collection.h"
-#include "exchange/print_layout.h"
+#include "model/medium.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
@@ -39,17 +39,51 @@ void installWindowRole() {
     Q_UNUSED(installed);
 }
 
+// The bars' labels as the window shows them. The collection counts in English; the media,
+// the decades and the bars of movies with no medium, rating or year known are shown in the
+// user's language. Ratings are figures, and genres the collection's own words.
+QString mediumLabel(const QString& label) {
+    for (const Medium& medium : kMedia) {
+        if (label == QLatin1String(medium.optionCaption)) {
+            return QCoreApplication::translate("Medium", medium.optionCaption);
+        }
+    }
+    return label == kUnknownMedium ? frmStatistics::tr("Unknown") : label;
+}
+
+QString ratingLabel(const QString& label) {
+    return label == kNoRatingBar ? frmStatistics::tr("No rating") : label;
+}
+
+QString decadeLabel(const QString& label) {
+    if (label == kNoYearBar) {
+        return frmStatistics::tr("No year");
+    }
+    bool isDecade = false;
+    const int decade = label.chopped(1).toInt(&isDecade);
+    return isDecade && label.endsWith(QLatin1Char('s'))
+               ? frmStatistics::tr("%1s", "a decade: 1990s").arg(decade)
+               : label;
+}
+
+std::vector<StatBar> shownBars(std::vector<StatBar> bars, QString (*label)(const QString&)) {
+    for (StatBar& bar : bars) {
+        bar.label = label(bar.label);
+    }
+    return bars;
+}
+
 }  // namespace
 
 QString frmStatistics::totalText(int movies) {
-    return PrintLayout::countText(movies);
+    return BarChart::countText(movies);
 }
 
 frmStatistics::frmStatistics(MainWindowHost& host, QWidget* parent)
     : QWidget(parent, Qt::Window), host_(host) {
     installWindowRole();
     setObjectName(QStringLiteral("frmStatistics"));
-    setWindowTitle(kCaption);
+    setWindowTitle(tr(kCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     // The charts follow every change of the collection while the window is open.
     // Every change, an Open, New or restore included, is announced by `changed`.
@@ -64,7 +98,7 @@ frmStatistics::frmStatistics(MainWindowHost& host, QWidget* parent)
 
     struct Chart {
         BarChart*& chart;
-        const QString& title;
+        const char* title;
         const char* name;
         const char* button;
         const char* file;
@@ -77,11 +111,12 @@ frmStatistics::frmStatistics(MainWindowHost& host, QWidget* parent)
     };
     for (std::size_t i = 0; i < std::size(kCharts); ++i) {
         const Chart& c = kCharts[i];
-        c.chart = new BarChart(c.title, this);
+        const QString title = tr(c.title);
+        c.chart = new BarChart(title, this);
         c.chart->setObjectName(QLatin1String(c.name));
-        auto* save = new QPushButton(kSaveCaption, this);
+        auto* save = new QPushButton(tr(kSaveCaption), this);
         save->setObjectName(QLatin1String(c.button));
-        save->setAccessibleName(QStringLiteral("Save %1 as PNG").arg(c.title));
+        save->setAccessibleName(tr("Save %1 as PNG").arg(title));
         save->setAutoDefault(false);
         saveButtons[i] = save;
         const QString file = QLatin1String(c.file);
@@ -110,17 +145,17 @@ void frmStatistics::refresh() {
     }
     stats_ = collectionStats(host_.collection().table());
     totalLabel->setText(totalText(stats_.movies));
-    mediumChart->setBars(stats_.media);
-    ratingChart->setBars(stats_.ratings);
-    decadeChart->setBars(stats_.decades);
+    mediumChart->setBars(shownBars(stats_.media, mediumLabel));
+    ratingChart->setBars(shownBars(stats_.ratings, ratingLabel));
+    decadeChart->setBars(shownBars(stats_.decades, decadeLabel));
     genreChart->setBars(stats_.genres);
 }
 
 void frmStatistics::saveChart(BarChart& chart, const QString& startName) {
     Desktop& desktop = host_.desktop();
     const std::optional<QString> name =
-        desktop.chooseFile({true, kSaveTitle, kSaveFilter, startName});
-    if (!name || !mayReplaceFile(desktop, *name, kSaveTitle)) {
+        desktop.chooseFile({true, tr(kSaveTitle), tr(kSaveFilter), startName});
+    if (!name || !mayReplaceFile(desktop, *name, tr(kSaveTitle))) {
         return;
     }
     try {
@@ -133,10 +168,10 @@ void frmStatistics::saveChart(BarChart& chart, const QString& startName) {
 StatisticsMenu::StatisticsMenu(MainWindowHost& host, QMenuBar* bar, QAction* before)
     : QObject(bar), host_(host) {
     installWindowRole();
-    menu = new QMenu(QStringLiteral("&View"), bar);
+    menu = new QMenu(tr("&View"), bar);
     menu->setObjectName(QStringLiteral("viewMenu"));
     bar->insertMenu(before, menu);
-    statisticsAction = menu->addAction(QStringLiteral("&Statistics"));
+    statisticsAction = menu->addAction(tr("&Statistics"));
     statisticsAction->setObjectName(QStringLiteral("statisticsAction"));
     connect(statisticsAction, &QAction::triggered, this, &StatisticsMenu::showWindow);
 }

@@ -2,6 +2,7 @@
 
 #include "model/collection_stats.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -20,15 +21,15 @@ class QPushButton;
 class frmStatistics : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString kCaption = QStringLiteral("Statistics");
-    static inline const QString kMediumTitle = QStringLiteral("Movies per medium");
-    static inline const QString kRatingTitle = QStringLiteral("Movies per rating");
-    static inline const QString kDecadeTitle = QStringLiteral("Movies per decade");
-    static inline const QString kGenreTitle = QStringLiteral("The ten most common genres");
-    static inline const QString kSaveCaption = QStringLiteral("Save as PNG...");
-    static inline const QString kSaveTitle = QStringLiteral("Save Chart as PNG");
-    static inline const QString kSaveFilter =
-        QStringLiteral("PNG Images (*.png)|*.png|All Files (*.*)|*.*");
+    static constexpr const char* kCaption = QT_TR_NOOP("Statistics");
+    static constexpr const char* kMediumTitle = QT_TR_NOOP("Movies per medium");
+    static constexpr const char* kRatingTitle = QT_TR_NOOP("Movies per rating");
+    static constexpr const char* kDecadeTitle = QT_TR_NOOP("Movies per decade");
+    static constexpr const char* kGenreTitle = QT_TR_NOOP("The ten most common genres");
+    static constexpr const char* kSaveCaption = QT_TR_NOOP("Save as PNG...");
+    static constexpr const char* kSaveTitle = QT_TR_NOOP("Save Chart as PNG");
+    static constexpr const char* kSaveFilter =
+        QT_TR_NOOP("PNG Images (*.png)|*.png|All Files (*.*)|*.*");
 
     // "12 movies"; "1 movie".
     static QString totalText(int movies);
@@ -61,6 +62,8 @@ private:
 // View > Statistics: the menu just before `before` in the menu bar, and the one statistics
 // window its item shows, made on first use and brought to the front after that.
 class StatisticsMenu : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(StatisticsMenu)
+
 public:
     StatisticsMenu(MainWindowHost& host, QMenuBar* bar, QAction* before);
 

@@ -8,31 +8,44 @@
 #include "platform/text_file.h"
 #include "widgets/main_window_host.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-const QString kHtmlTitle = QStringLiteral("Save as HTML");
+// The texts shown, in the context "CollectionFiles"; the file names stay as they are.
+constexpr const char* kHtmlTitle = QT_TRANSLATE_NOOP("CollectionFiles", "Save as HTML");
 const QString kHtmlStartName = QStringLiteral(".html");
-const QString kHtmlFilter = QStringLiteral("HTML Files (*.html)|*.html|All Files (*.*)|*.*");
-const QString kOpenTitle = QStringLiteral("Open File");
-const QString kSaveTitle = QStringLiteral("Save as");
+constexpr const char* kHtmlFilter =
+    QT_TRANSLATE_NOOP("CollectionFiles", "HTML Files (*.html)|*.html|All Files (*.*)|*.*");
+constexpr const char* kOpenTitle = QT_TRANSLATE_NOOP("CollectionFiles", "Open File");
+constexpr const char* kSaveTitle = QT_TRANSLATE_NOOP("CollectionFiles", "Save as");
 const QString kSaveFileName = QStringLiteral(".kvr");
-const QString kNotValid = QStringLiteral("!ERROR! This file is not a valid kvr.database");
-const QString kFolder = QStringLiteral("it is a folder, not a file");
-const QString kNotRegular = QStringLiteral("it is not a regular file");
-const QString kLossy = QStringLiteral(
-    "Some texts hold characters that a .kvr file cannot store; they will be saved as \"?\".\r"
-    "Do you want to save anyway?");
+constexpr const char* kNotValid =
+    QT_TRANSLATE_NOOP("CollectionFiles", "!ERROR! This file is not a valid kvr.database");
+constexpr const char* kFolder = QT_TRANSLATE_NOOP("CollectionFiles", "it is a folder, not a file");
+constexpr const char* kNotRegular =
+    QT_TRANSLATE_NOOP("CollectionFiles", "it is not a regular file");
+// The two lines of the question about characters the format cannot hold.
+constexpr const char* kLossy = QT_TRANSLATE_NOOP(
+    "CollectionFiles",
+    "Some texts hold characters that a .kvr file cannot store; they will be saved as \"?\".");
+constexpr const char* kSaveAnyway =
+    QT_TRANSLATE_NOOP("CollectionFiles", "Do you want to save anyway?");
+
+QString shown(const char* text) {
+    return QCoreApplication::translate("CollectionFiles", text);
+}
 
 // The write once the file is named: the safe write, with the question about characters
 // the format cannot hold before the file is kept, and the failure report.
 SaveOutcome write(MainWindowHost& host, const QString& name) {
     Desktop& desktop = host.desktop();
     const auto keepLossy = [&desktop] {
-        return desktop.message(kLossy, Desktop::Buttons::YesNo, Desktop::Icon::Exclamation,
-                               kSaveTitle) == Desktop::Answer::Yes;
+        return desktop.message(shown(kLossy) + QChar(13) + shown(kSaveAnyway),
+                               Desktop::Buttons::YesNo, Desktop::Icon::Exclamation,
+                               shown(kSaveTitle)) == Desktop::Answer::Yes;
     };
     try {
         if (!host.collection().write(name, keepLossy)) {
@@ -51,8 +64,8 @@ namespace CollectionFiles {
 
 bool open(MainWindowHost& host) {
     CommonDialog& dialog = host.commonDialog();
-    dialog.DialogTitle = kOpenTitle;
-    dialog.Filter = kFilter;
+    dialog.DialogTitle = shown(kOpenTitle);
+    dialog.Filter = shown(kFilter);
     try {
         if (!dialog.ShowOpen()) {
             return false;
@@ -65,7 +78,8 @@ bool open(MainWindowHost& host) {
 }
 
 QString namedFailure(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot open \"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("CollectionFiles", "Cannot open \"%1\": %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 bool openFile(MainWindowHost& host, const QString& path, Naming naming) {
@@ -84,7 +98,7 @@ bool openFile(MainWindowHost& host, const QString& path, Naming naming) {
     };
     try {
         if (!host.collection().open(path)) {
-            return fail(0, kNotValid);
+            return fail(0, shown(kNotValid));
         }
     } catch (const RuntimeError& e) {
         return fail(e.number(), e.description());
@@ -99,10 +113,10 @@ bool checkOutsideFile(MainWindowHost& host, const QString& path) {
         // Nothing there, or a link to nothing.
         reason = errorDescription(kErrFileNotFound);
     } else if (kind == QLatin1String("a folder")) {
-        reason = kFolder;
+        reason = shown(kFolder);
     } else if (!kind.isEmpty()) {
         // A FIFO, a device or a socket.
-        reason = kNotRegular;
+        reason = shown(kNotRegular);
     } else {
         return true;
     }
@@ -115,7 +129,7 @@ SaveOutcome saveAs(MainWindowHost& host) {
         return SaveOutcome::NothingToSave;
     }
     QString name;
-    switch (host.chooseSaveFile(kSaveTitle, kSaveFileName, kFilter, name)) {
+    switch (host.chooseSaveFile(shown(kSaveTitle), kSaveFileName, shown(kFilter), name)) {
         case MainWindowHost::SaveChoice::Cancelled:
             return SaveOutcome::Cancelled;
         case MainWindowHost::SaveChoice::Declined:
@@ -142,7 +156,7 @@ SaveOutcome saveAsHtml(MainWindowHost& host, const std::function<HtmlOptions()>&
         return SaveOutcome::NothingToSave;
     }
     QString name;
-    if (host.chooseSaveFile(kHtmlTitle, kHtmlStartName, kHtmlFilter, name) !=
+    if (host.chooseSaveFile(shown(kHtmlTitle), kHtmlStartName, shown(kHtmlFilter), name) !=
         MainWindowHost::SaveChoice::Chosen) {
         return SaveOutcome::Cancelled;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 
 class MainWindowHost;
@@ -14,7 +15,8 @@ enum class SaveOutcome { Written, Cancelled, Declined, Failed, NothingToSave };
 // collection, its file and its unsaved mark as they were, and every failure is shown.
 namespace CollectionFiles {
 
-inline const QString kFilter = QStringLiteral("Reelkeeps (*.kvr)|*.kvr|All Files (*.*)|*.*");
+inline constexpr const char* kFilter =
+    QT_TRANSLATE_NOOP("CollectionFiles", "Reelkeeps (*.kvr)|*.kvr|All Files (*.*)|*.*");
 
 // Open's dialog, then the file read; the collection announces the new table. True once
 // the collection is the file's.

@@ -11,8 +11,8 @@
 namespace {
 
 QString missingMessage(const QString& path) {
-    return QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
-           QStringLiteral(" no longer exists; it has been removed from Open Recent.");
+    return RecentMenu::tr("The file %1 no longer exists; it has been removed from Open Recent.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 // "&1 /home/me/movies.kvr": the number is the item's key, and an "&" in the path shows.
@@ -26,7 +26,7 @@ QString itemCaption(int number, const QString& path) {
 
 RecentMenu::RecentMenu(QMenu* fileMenu, QAction* after, Desktop& desktop,
                        std::function<QString()> currentFile)
-    : QMenu(kCaption, fileMenu), desktop_(desktop) {
+    : QMenu(tr(kCaption), fileMenu), desktop_(desktop) {
     setObjectName(QStringLiteral("recentMenu"));
     const QList<QAction*> items = fileMenu->actions();
     const qsizetype at = items.indexOf(after);

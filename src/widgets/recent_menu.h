@@ -13,7 +13,7 @@ class Desktop;
 class RecentMenu : public QMenu {
     Q_OBJECT
 public:
-    static inline const QString kCaption = QStringLiteral("Open Recent");
+    static constexpr const char* kCaption = QT_TR_NOOP("Open Recent");
 
     // Stands in `fileMenu` just after `after`, and answers the desktop's questions about the
     // folder a file dialog starts in (the current file's, else the last one used).
