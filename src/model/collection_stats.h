@@ -35,9 +35,11 @@ struct CollectionStats {
 
 inline constexpr int kMaxDecadeBars = 30;
 inline constexpr int kTopGenres = 10;
-inline const QString kUnknownMedium = QStringLiteral("Unknown");
-inline const QString kNoRatingBar = QStringLiteral("No rating");
-inline const QString kNoYearBar = QStringLiteral("No year");
+// The labels are the ones a chart shows, translated when counted: the media's option
+// captions, the ratings, "1990s" and these three.
+inline constexpr const char* kUnknownMedium = QT_TRANSLATE_NOOP("CollectionStats", "Unknown");
+inline constexpr const char* kNoRatingBar = QT_TRANSLATE_NOOP("CollectionStats", "No rating");
+inline constexpr const char* kNoYearBar = QT_TRANSLATE_NOOP("CollectionStats", "No year");
 
 // Counts movies 1 to MovieCount.
 CollectionStats collectionStats(const MovieTable& table);
