@@ -10,8 +10,8 @@
 
 namespace {
 
-QString shown(const char* label) {
-    return QCoreApplication::translate("CollectionStats", label);
+QString shown(const QString& label) {
+    return QCoreApplication::translate("CollectionStats", label.toLatin1().constData());
 }
 
 std::vector<StatBar> mediaBars(const MovieTable& table) {

@@ -121,13 +121,19 @@ void TstLogicTranslations::textsComeOutTranslated() {
         {"a medium's bar", [&]() -> QString { return stats.media[kFormatVhsCopy - 1].label; },
          [&]() -> QString { return translated("Medium", "VHS-Copy"); }},
         {"the bar of unknown media", [&]() -> QString { return stats.media.back().label; },
-         [&]() -> QString { return translated("CollectionStats", kUnknownMedium); }},
+         [&]() -> QString {
+             return translated("CollectionStats", kUnknownMedium.toLatin1().constData());
+         }},
         {"the bar without rating", [&]() -> QString { return stats.ratings.back().label; },
-         [&]() -> QString { return translated("CollectionStats", kNoRatingBar); }},
+         [&]() -> QString {
+             return translated("CollectionStats", kNoRatingBar.toLatin1().constData());
+         }},
         {"a decade's bar", [&]() -> QString { return stats.decades.front().label; },
          [&]() -> QString { return translated("CollectionStats", "%1s").arg(1970); }},
         {"the bar without year", [&]() -> QString { return stats.decades.back().label; },
-         [&]() -> QString { return translated("CollectionStats", kNoYearBar); }},
+         [&]() -> QString {
+             return translated("CollectionStats", kNoYearBar.toLatin1().constData());
+         }},
         {"a file set aside",
          []() -> QString {
              return setAsideLine(QStringLiteral("Options.INI"), SetAside{3 << 20, QString()});
