@@ -2,7 +2,6 @@
 
 #include "collection/collection.h"
 #include "database/recovery_copy.h"
-#include "exchange/print_layout.h"
 #include "platform/desktop.h"
 
 #include "platform/text_file.h"
@@ -31,29 +30,33 @@ RecoveryKeeper::~RecoveryKeeper() {
 }
 
 QString RecoveryKeeper::question(const QString& file, int movies, const QDateTime& saved) {
-    const QString collection =
-        file.isEmpty() ? QStringLiteral("a new collection") : QFileInfo(file).fileName();
-    const QString count = PrintLayout::countText(movies);
-    return QStringLiteral("Reelkeep did not close properly. Restore your unsaved changes to ") +
-           collection + QStringLiteral(" (") + count + QStringLiteral(") from ") +
-           saved.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")) + QStringLiteral("?");
+    const QString collection = file.isEmpty() ? tr("a new collection") : QFileInfo(file).fileName();
+    const QString date = saved.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    if (movies == 1) {
+        return tr("Reelkeep did not close properly. Restore your unsaved changes to %1 (1 movie) "
+                  "from %2?")
+            .arg(collection, date);
+    }
+    return tr("Reelkeep did not close properly. Restore your unsaved changes to %1 (%2 movies) "
+              "from %3?")
+        .arg(collection, QString::number(movies), date);
 }
 
 QString RecoveryKeeper::notKept(const QString& folder, const QString& reason) {
-    return QStringLiteral("Unsaved changes cannot be kept for recovery: ") +
-           QDir::toNativeSeparators(folder) + QStringLiteral(" cannot be written (") + reason +
-           QStringLiteral("). Save your work often.");
+    return tr("Unsaved changes cannot be kept for recovery: %1 cannot be written (%2). Save your "
+              "work often.")
+        .arg(QDir::toNativeSeparators(folder), reason);
 }
 
 QString RecoveryKeeper::keptElsewhere(const QString& folder) {
-    return QStringLiteral("Another copy of Reelkeep is keeping unsaved work in ") +
-           QDir::toNativeSeparators(folder) +
-           QStringLiteral("; changes made in this copy are not kept for recovery.");
+    return tr("Another copy of Reelkeep is keeping unsaved work in %1; changes made in this copy "
+              "are not kept for recovery.")
+        .arg(QDir::toNativeSeparators(folder));
 }
 
 QString RecoveryKeeper::notAFile(const QString& path, const QString& what) {
-    return QDir::toNativeSeparators(path) + QStringLiteral(" is ") + what +
-           QStringLiteral(", not a recovery copy; it has been left as it is.");
+    return tr("%1 is %2, not a recovery copy; it has been left as it is.")
+        .arg(QDir::toNativeSeparators(path), shownFileKind(what));
 }
 
 void RecoveryKeeper::start() {
@@ -85,12 +88,12 @@ void RecoveryKeeper::offerRestore() {
             desktop.message(notAFile(path_, found.what), Desktop::Buttons::Ok, Desktop::Icon::None);
             return;
         case FoundRecovery::Kind::TooLarge:
-            desktop.message(setAsideLine(kEarlierCopy, *found.setAside), Desktop::Buttons::Ok,
+            desktop.message(setAsideLine(tr(kEarlierCopy), *found.setAside), Desktop::Buttons::Ok,
                             Desktop::Icon::None);
             return;
         case FoundRecovery::Kind::Damaged:
             QFile::remove(path_);
-            desktop.message(kDamaged, Desktop::Buttons::Ok, Desktop::Icon::None);
+            desktop.message(tr(kDamaged.data()), Desktop::Buttons::Ok, Desktop::Icon::None);
             return;
         case FoundRecovery::Kind::Copy:
             break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
@@ -18,13 +19,16 @@ class RecoveryLock;
 // run left behind. The copy is one running copy's alone: a lock beside it decides which,
 // and a copy of the program without the lock never reads, writes or deletes it.
 class RecoveryKeeper : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(RecoveryKeeper)
+
 public:
     static constexpr int kIntervalMs = 2000;
-    static inline const QString kDamaged =
-        QStringLiteral("The recovery copy of an earlier session was damaged and has been deleted.");
+    // The messages are English here and translated when said.
+    static constexpr QLatin1String kDamaged = QLatin1String(
+        QT_TR_NOOP("The recovery copy of an earlier session was damaged and has been deleted."));
     // Of a copy too large to be one: setAsideLine's subject.
-    static inline const QString kEarlierCopy =
-        QStringLiteral("The recovery copy of an earlier session");
+    static constexpr const char* kEarlierCopy =
+        QT_TR_NOOP("The recovery copy of an earlier session");
 
     RecoveryKeeper(Collection& collection, Desktop& desktop, const QString& path);
     ~RecoveryKeeper() override;

@@ -1,5 +1,6 @@
 #include "exchange/csv.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -8,9 +9,15 @@ namespace Csv {
 
 namespace {
 
-const QString kUnclosedQuote = QStringLiteral("a quoted value is never closed");
-const QString kTextAfterQuote = QStringLiteral("text follows a closing quote");
-const QString kQuoteInValue = QStringLiteral("a quote stands inside a value that is not quoted");
+// A record's faults, said to the user in the import's notes.
+constexpr const char* kUnclosedQuote = QT_TRANSLATE_NOOP("Csv", "a quoted value is never closed");
+constexpr const char* kTextAfterQuote = QT_TRANSLATE_NOOP("Csv", "text follows a closing quote");
+constexpr const char* kQuoteInValue =
+    QT_TRANSLATE_NOOP("Csv", "a quote stands inside a value that is not quoted");
+
+QString fault(const char* text) {
+    return QCoreApplication::translate("Csv", text);
+}
 
 bool isLineBreak(QChar c) {
     return c == u'\r' || c == u'\n';
@@ -164,18 +171,18 @@ void readRecords(QStringView text, QChar separator, const std::function<bool(Rec
                 ++i;
                 const bool closed = readQuoted(text, i, line, value);
                 if (!closed && record.fault.isEmpty()) {
-                    record.fault = kUnclosedQuote;
+                    record.fault = fault(kUnclosedQuote);
                 }
                 if (closed && i < n && text[i] != separator && !isLineBreak(text[i]) &&
                     record.fault.isEmpty()) {
-                    record.fault = kTextAfterQuote;
+                    record.fault = fault(kTextAfterQuote);
                 }
             }
             // The unquoted part of the field (all of it, for a field without quotes).
             const qsizetype from = i;
             while (i < n && text[i] != separator && !isLineBreak(text[i])) {
                 if (text[i] == u'"' && record.fault.isEmpty()) {
-                    record.fault = kQuoteInValue;
+                    record.fault = fault(kQuoteInValue);
                 }
                 ++i;
             }

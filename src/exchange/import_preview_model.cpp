@@ -157,46 +157,51 @@ bool ImportPreviewModel::changesSomething() const {
 
 QString ImportPreviewModel::summary() const {
     if (!plan_.usable) {
-        return QStringLiteral("Nothing can be imported from this file.");
+        return tr("Nothing can be imported from this file.");
     }
     QString text;
     if (plan_.update) {
         const qsizetype changing = plan_.updates.size();
-        text = changing == 0   ? QStringLiteral("No movie will change")
-               : changing == 1 ? QStringLiteral("1 movie will change")
-                               : QStringLiteral("%1 movies will change").arg(changing);
-        text += adding_ == 0 ? QStringLiteral(", none will be added")
-                             : QStringLiteral(", %1 will be added").arg(adding_);
+        text = changing == 0   ? tr("No movie will change")
+               : changing == 1 ? tr("1 movie will change")
+                               : tr("%1 movies will change").arg(changing);
+        text += adding_ == 0   ? tr(", none will be added")
+                : adding_ == 1 ? tr(", 1 will be added")
+                               : tr(", %1 will be added").arg(adding_);
         const qsizetype missing = plan_.missing.size();
-        if (missing > 0) {
+        if (missing == 1) {
+            text += decision_.removeMissing ? tr(", 1 missing from the file will be removed")
+                                            : tr(", 1 missing from the file stays");
+        } else if (missing > 1) {
             text += decision_.removeMissing
-                        ? QStringLiteral(", %1 missing from the file will be removed").arg(missing)
-                    : missing == 1 ? QStringLiteral(", 1 missing from the file stays")
-                                   : QStringLiteral(", %1 missing from the file stay").arg(missing);
+                        ? tr(", %1 missing from the file will be removed").arg(missing)
+                        : tr(", %1 missing from the file stay").arg(missing);
         }
         text += QLatin1Char('.');
     } else if (adding_ == 0) {
-        text = QStringLiteral("No movie will be added.");
+        text = tr("No movie will be added.");
+    } else if (collection_.MovieCount == 0) {
+        text = adding_ == 1 ? tr("1 movie will be added.")
+                            : tr("%1 movies will be added.").arg(adding_);
     } else {
-        text =
-            (adding_ == 1 ? QStringLiteral("1 movie will be added")
-                          : QStringLiteral("%1 movies will be added").arg(adding_)) +
-            (collection_.MovieCount == 0
-                 ? QStringLiteral(".")
-                 : QStringLiteral(" after the %1 in the collection.").arg(collection_.MovieCount));
+        text = adding_ == 1 ? tr("1 movie will be added after the %1 in the collection.")
+                                  .arg(collection_.MovieCount)
+                            : tr("%1 movies will be added after the %2 in the collection.")
+                                  .arg(adding_)
+                                  .arg(collection_.MovieCount);
     }
     if (duplicatesLeftOut_ == 1) {
-        text +=
-            QStringLiteral(" 1 movie already in the collection is left out unless you tick it.");
+        text += tr(" 1 movie already in the collection is left out unless you tick it.");
     } else if (duplicatesLeftOut_ > 1) {
-        text += QStringLiteral(
-                    " %1 movies already in the collection are left out unless you "
-                    "tick them.")
+        text += tr(" %1 movies already in the collection are left out unless you tick them.")
                     .arg(duplicatesLeftOut_);
     }
     const int notFitting = taken_ - adding_ + plan_.moviesNotKept;
-    if (notFitting > 0) {
-        text += QStringLiteral(" %1 do not fit: a collection holds %2 movies at most.")
+    if (notFitting == 1) {
+        text +=
+            tr(" 1 do not fit: a collection holds %1 movies at most.").arg(MovieTable::kCapacity);
+    } else if (notFitting > 1) {
+        text += tr(" %1 do not fit: a collection holds %2 movies at most.")
                     .arg(notFitting)
                     .arg(MovieTable::kCapacity);
     }
@@ -213,8 +218,8 @@ QString ImportPreviewModel::notes() const {
             }
         }
     };
-    group(QStringLiteral("Changed on the way in:"), plan_.changes);
-    group(QStringLiteral("Left out:"), plan_.problems);
+    group(tr("Changed on the way in:"), plan_.changes);
+    group(tr("Left out:"), plan_.problems);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -227,7 +232,7 @@ QStringList ImportPreviewModel::updateLines() const {
     lines.reserve(plan_.updates.size());
     for (const MovieImport::MovieUpdate& update : plan_.updates) {
         lines.append(shown(
-            QStringLiteral("No. %1  %2: %3")
+            tr("No. %1  %2: %3")
                 .arg(QString::number(update.number), update.before.name, update.differences())));
     }
     return lines;
@@ -237,13 +242,13 @@ QString ImportPreviewModel::missingText(int lines) const {
     QStringList text;
     for (const int number : plan_.missing) {
         if (text.size() == lines) {
-            text.append(QStringLiteral("... and %1 more").arg(plan_.missing.size() - lines));
+            text.append(tr("... and %1 more").arg(plan_.missing.size() - lines));
             break;
         }
         const QString name = number >= 1 && number <= collection_.MovieCount
                                  ? shown(collection_.MovieName[number])
                                  : QString();
-        text.append(QStringLiteral("No. %1  %2").arg(QString::number(number), name));
+        text.append(tr("No. %1  %2").arg(QString::number(number), name));
     }
     return text.join(QLatin1Char('\n'));
 }
@@ -265,15 +270,14 @@ QVariant ImportPreviewModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::ToolTipRole) {
         return duplicateOf == 0
                    ? QVariant()
-                   : QVariant(
-                         QStringLiteral("Already in the collection as No. %1").arg(duplicateOf));
+                   : QVariant(tr("Already in the collection as No. %1").arg(duplicateOf));
     }
     if (index.column() == kAddColumn) {
         if (role == Qt::CheckStateRole) {
             return decision_.take[row] ? Qt::Checked : Qt::Unchecked;
         }
         if (role == Qt::DisplayRole && duplicateOf != 0) {
-            return QStringLiteral("Already No. %1").arg(duplicateOf);
+            return tr("Already No. %1").arg(duplicateOf);
         }
         return QVariant();
     }
@@ -325,6 +329,5 @@ QVariant ImportPreviewModel::headerData(int section, Qt::Orientation orientation
         section >= kColumnCount) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return section == kAddColumn ? QStringLiteral("Add")
-                                 : MovieImport::fieldLabel(static_cast<Field>(section));
+    return section == kAddColumn ? tr("Add") : MovieImport::fieldLabel(static_cast<Field>(section));
 }

@@ -9,6 +9,7 @@
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -22,6 +23,11 @@
 namespace MovieImport {
 
 namespace {
+
+// The texts the preview shows: its fields, its notes and an update's changes.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MovieImport)
+};
 
 // ---------------------------------------------------------------------------------------
 // Words, folded: lower case, accents and surplus blanks gone, so "Année" is "annee".
@@ -254,7 +260,7 @@ public:
         auto it = index_.constFind(text);
         if (it == index_.constEnd()) {
             if (list_.size() >= kMaxNotes) {
-                add(QStringLiteral("further values of other kinds"), line);
+                add(Text::tr("further values of other kinds"), line);
                 return;
             }
             it = index_.insert(text, static_cast<int>(list_.size()));
@@ -270,6 +276,11 @@ private:
     QList<Note>& list_;
     QHash<QString, int> index_;
 };
+
+// A row the reader found a fault in (a quote never closed, say).
+QString faultNote(const QString& fault) {
+    return Text::tr("%1; the row is read as it stands").arg(fault);
+}
 
 // ---------------------------------------------------------------------------------------
 // Values.
@@ -364,30 +375,30 @@ QString ratingText(double stars) {
 // ---------------------------------------------------------------------------------------
 
 QString mediumLabel(int code) {
-    return isFormatCode(code) ? QString::fromLatin1(mediumOf(code).optionCaption)
+    return isFormatCode(code) ? QCoreApplication::translate("Medium", mediumOf(code).optionCaption)
                               : QString::number(code);
 }
 
 QString fieldLabel(Field field) {
     switch (field) {
         case Field::Ignored:
-            return QStringLiteral("(ignored)");
+            return Text::tr("(ignored)");
         case Field::Number:
-            return QStringLiteral("No.");
+            return Text::tr("No.");
         case Field::Medium:
-            return QStringLiteral("Medium");
+            return Text::tr("Medium");
         case Field::Name:
-            return QStringLiteral("Name");
+            return Text::tr("Name");
         case Field::Year:
-            return QStringLiteral("Year");
+            return Text::tr("Year");
         case Field::Region:
-            return QStringLiteral("Region");
+            return Text::tr("Region");
         case Field::Genre:
-            return QStringLiteral("Genre");
+            return Text::tr("Genre");
         case Field::Rating:
-            return QStringLiteral("Rating");
+            return Text::tr("Rating");
         case Field::Comment:
-            return QStringLiteral("Comment");
+            return Text::tr("Comment");
     }
     return QString();
 }
@@ -429,7 +440,7 @@ QString decode(QByteArrayView bytes) {
 }
 
 QString tooLarge() {
-    return QStringLiteral("the file is larger than %1 MiB; nothing is imported")
+    return Text::tr("the file is larger than %1 MiB; nothing is imported")
         .arg(MovieCsv::kMaxFileBytes / (1024 * 1024));
 }
 
@@ -440,9 +451,9 @@ std::function<bool(Csv::Record&)> keeper(Sheet& sheet) {
         if (sheet.rows.size() < kMaxRows) {
             sheet.rows.append(std::move(record));
         } else if (++sheet.rowsNotKept > kMaxRowsRead - kMaxRows) {
-            sheet.error = QStringLiteral(
-                              "the file has more than %1 rows, and a collection "
-                              "holds %2 movies at most; nothing is imported")
+            sheet.error = Text::tr(
+                              "the file has more than %1 rows, and a collection holds %2 "
+                              "movies at most; nothing is imported")
                               .arg(kMaxRowsRead)
                               .arg(MovieTable::kCapacity);
             return false;
@@ -630,10 +641,10 @@ QString Note::linesText() const {
         shown += static_cast<int>(j - i + 1);
         i = j + 1;
     }
-    QString result = (lines.size() == 1 ? QStringLiteral("line ") : QStringLiteral("lines ")) +
-                     runs.join(QStringLiteral(", "));
+    QString result = (lines.size() == 1 ? Text::tr("line %1") : Text::tr("lines %1"))
+                         .arg(runs.join(QStringLiteral(", ")));
     if (i < lines.size()) {
-        result += QStringLiteral(" and %1 more").arg(lines.size() - shown);
+        result += Text::tr(" and %1 more").arg(lines.size() - shown);
     }
     return result;
 }
@@ -644,29 +655,36 @@ QString Note::shown() const {
 
 namespace {
 
+// A medium as its picture names it (and a CSV file, in English), a code of none of the
+// eight as its number.
+QString spokenMedium(int code) {
+    return isFormatCode(code) ? QCoreApplication::translate("Medium", mediumOf(code).spokenName)
+                              : QString::number(code);
+}
+
 QString shownValue(const QString& value, const QString& placeholder) {
-    return value.isEmpty() || value == placeholder ? QStringLiteral("(none)") : value;
+    return value.isEmpty() || value == placeholder ? Text::tr("(none)") : value;
 }
 
 }  // namespace
 
 QString MovieUpdate::differences() const {
     QStringList parts;
-    const auto differ = [&parts](const char* label, const QString& a, const QString& b,
+    const auto differ = [&parts](Field field, const QString& a, const QString& b,
                                  const QString& placeholder) {
         if (a != b) {
-            parts.append(QLatin1String(label) + QStringLiteral(": ") + shownValue(a, placeholder) +
+            parts.append(fieldLabel(field) + QStringLiteral(": ") + shownValue(a, placeholder) +
                          QStringLiteral(" -> ") + shownValue(b, placeholder));
         }
     };
-    differ("Medium", MovieCsv::mediumText(before.format), MovieCsv::mediumText(after.format),
-           QString());
-    differ("Name", before.name, after.name, QString());
-    differ("Year", QString::number(before.year), QString::number(after.year), ValueRules::kNoYear);
-    differ("Region", before.region, after.region, ValueRules::kNoRegion);
-    differ("Genre", before.genre, after.genre, ValueRules::kNoGenre);
-    differ("Rating", before.rating, after.rating, ValueRules::kNoRating);
-    differ("Comment", before.comment, after.comment, QString());
+    differ(Field::Medium, spokenMedium(before.format), spokenMedium(after.format), QString());
+    differ(Field::Name, before.name, after.name, QString());
+    differ(Field::Year, QString::number(before.year), QString::number(after.year),
+           ValueRules::kNoYear);
+    differ(Field::Region, before.region, after.region, ValueRules::kNoRegion);
+    differ(Field::Genre, before.genre, after.genre, ValueRules::kNoGenre);
+    differ(Field::Rating, before.rating, after.rating, ValueRules::kNoRating);
+    differ(Field::Comment, before.comment, after.comment, QString());
     return parts.join(QStringLiteral("; "));
 }
 
@@ -714,12 +732,12 @@ public:
         }
         const int line = sheet_.rows.first().line;
         if (!averages.isEmpty()) {
-            problems_.add(QStringLiteral("%1 is a site's average, not your rating; left out")
+            problems_.add(Text::tr("%1 is a site's average, not your rating; left out")
                               .arg(averages.join(QStringLiteral(", "))),
                           line);
         }
         if (!unknown.isEmpty()) {
-            problems_.add(QStringLiteral("columns no field takes, left out: %1")
+            problems_.add(Text::tr("columns no field takes, left out: %1")
                               .arg(unknown.join(QStringLiteral(", "))),
                           line);
         }
@@ -729,16 +747,15 @@ public:
     std::optional<MovieCsv::ImportedMovie> movieOf(const Csv::Record& record) {
         const int line = record.line;
         if (!record.fault.isEmpty()) {
-            problems_.add(record.fault + QStringLiteral("; the row is read as it stands"), line);
+            problems_.add(faultNote(record.fault), line);
         }
         if (record.fields.size() > choices_.columns.size()) {
-            problems_.add(QStringLiteral("more values than the header has columns; the rest are "
-                                         "left out"),
-                          line);
+            problems_.add(
+                Text::tr("more values than the header has columns; the rest are left out"), line);
         }
         const QString name = cell(record, Field::Name);
         if (name.isEmpty()) {
-            problems_.add(QStringLiteral("the name is empty; the row is left out"), line);
+            problems_.add(Text::tr("the name is empty; the row is left out"), line);
             return std::nullopt;
         }
         MovieCsv::ImportedMovie m;
@@ -746,7 +763,8 @@ public:
         m.name = name;
         m.comment = cell(record, Field::Comment);
         m.year = year(cell(record, Field::Year), line);
-        m.region = listFree(cell(record, Field::Region), ValueRules::kNoRegion, "regions", line);
+        m.region = listFree(cell(record, Field::Region), ValueRules::kNoRegion,
+                            QT_TRANSLATE_NOOP("MovieImport", "commas in regions become '_'"), line);
         m.rating = rating(cell(record, Field::Rating), line);
         m.genre = genre(cell(record, Field::Genre), line);
         m.format = medium(cell(record, Field::Medium), line);
@@ -786,26 +804,27 @@ private:
             return ValueRules::convertYear(text);
         } catch (const RuntimeError& e) {
             if (const std::optional<qint16> y = yearInDate(text)) {
-                changes_.add(QStringLiteral("years taken from dates"), line);
+                changes_.add(Text::tr("years taken from dates"), line);
                 return *y;
             }
             problems_.add(e.number() == kErrOverflow
-                              ? QStringLiteral("the year is out of range; the movie gets no year")
-                              : QStringLiteral("the year is not a number; the movie gets no year"),
+                              ? Text::tr("the year is out of range; the movie gets no year")
+                              : Text::tr("the year is not a number; the movie gets no year"),
                           line);
             return ValueRules::kNoYearNumber;
         }
     }
 
-    // A region or genre holds no comma, as the dialogs' comma filter makes sure.
-    QString listFree(const QString& value, const QString& placeholder, const char* what, int line) {
+    // A region holds no comma, as the dialogs' comma filter makes sure; `note`, marked for
+    // translation, tells of each one replaced.
+    QString listFree(const QString& value, const QString& placeholder, const char* note, int line) {
         if (value.isEmpty()) {
             return placeholder;
         }
         if (!value.contains(QLatin1Char(','))) {
             return value;
         }
-        changes_.add(QStringLiteral("commas in %1 become '_'").arg(QLatin1String(what)), line);
+        changes_.add(Text::tr(note), line);
         QString filtered = value;
         filtered.replace(QLatin1Char(','), QLatin1Char('_'));
         return filtered;
@@ -841,9 +860,9 @@ private:
         if (joined.isEmpty()) {
             return ValueRules::kNoGenre;
         }
-        changes_.add(QStringLiteral("lists of genres joined with '/'"), line);
+        changes_.add(Text::tr("lists of genres joined with '/'"), line);
         if (cut) {
-            changes_.add(QStringLiteral("genre lists cut to %1 characters, whole genres kept")
+            changes_.add(Text::tr("genre lists cut to %1 characters, whole genres kept")
                              .arg(kGenreListLength),
                          line);
         }
@@ -864,8 +883,8 @@ private:
             value = starsOf(t);
         }
         if (!value || *value < 0 || *value > (tenPointRatings_ ? 10 : 5)) {
-            problems_.add(QStringLiteral("the rating is not on a scale of 0.5 to 5 or 1 to 10; "
-                                         "the movie gets no rating"),
+            problems_.add(Text::tr("the rating is not on a scale of 0.5 to 5 or 1 to 10; the "
+                                   "movie gets no rating"),
                           line);
             return ValueRules::kNoRating;
         }
@@ -874,16 +893,16 @@ private:
         }
         double stars = tenPointRatings_ ? std::round(*value) / 2 : std::round(*value * 2) / 2;
         if (tenPointRatings_) {
-            changes_.add(QStringLiteral("ratings on a scale of 1 to 10 halved"), line);
+            changes_.add(Text::tr("ratings on a scale of 1 to 10 halved"), line);
         } else if (stars != *value) {
-            changes_.add(QStringLiteral("ratings rounded to the nearest half step"), line);
+            changes_.add(Text::tr("ratings rounded to the nearest half step"), line);
         }
         if (stars < 1) {
             // Half a star is no rating of the ten; the lowest is one. On a scale of ten
             // the halving says it.
             stars = 1;
             if (!tenPointRatings_) {
-                changes_.add(QStringLiteral("ratings below 1 become 1, the lowest"), line);
+                changes_.add(Text::tr("ratings below 1 become 1, the lowest"), line);
             }
         }
         return ratingText(stars);
@@ -891,16 +910,16 @@ private:
 
     qint16 medium(const QString& text, int line) {
         if (text.trimmed().isEmpty()) {
-            changes_.add(QStringLiteral("no medium given; the movies get %1")
-                             .arg(mediumLabel(defaultMedium_)),
-                         line);
+            changes_.add(
+                Text::tr("no medium given; the movies get %1").arg(mediumLabel(defaultMedium_)),
+                line);
             return defaultMedium_;
         }
         const MediumReading reading = readMedium(text);
         if (!reading.own) {
-            changes_.add(QStringLiteral("%1 read as %2")
-                             .arg(quoted(text.trimmed()), mediumLabel(reading.code)),
-                         line);
+            changes_.add(
+                Text::tr("%1 read as %2").arg(quoted(text.trimmed()), mediumLabel(reading.code)),
+                line);
         }
         return reading.code;
     }
@@ -975,20 +994,19 @@ Plan makePlan(const Sheet& sheet, const Choices& choices, const MovieTable& coll
     }
     if (sheet.rows.isEmpty()) {
         plan.usable = false;
-        problems.add(QStringLiteral("the file is empty; nothing is imported"), 0);
+        problems.add(Text::tr("the file is empty; nothing is imported"), 0);
         return plan;
     }
     PlanMaker maker(sheet, choices, plan);
     if (!maker.has(Field::Name)) {
         plan.usable = false;
-        problems.add(QStringLiteral("no column is called Name or Title; nothing is imported"),
+        problems.add(Text::tr("no column is called Name or Title; nothing is imported"),
                      sheet.rows.first().line);
         return plan;
     }
     maker.noteColumns();
     if (!sheet.rows.first().fault.isEmpty()) {
-        problems.add(sheet.rows.first().fault + QStringLiteral("; the row is read as it stands"),
-                     sheet.rows.first().line);
+        problems.add(faultNote(sheet.rows.first().fault), sheet.rows.first().line);
     }
     plan.update = maker.has(Field::Number);
     std::vector<bool> seen(static_cast<std::size_t>(collection.MovieCount) + 1, false);

@@ -3,6 +3,7 @@
 #include "exchange/zip_memory.h"
 
 #include <minizip/unzip.h>
+#include <QCoreApplication>
 #include <QDate>
 #include <QHash>
 #include <QXmlStreamReader>
@@ -15,6 +16,10 @@
 namespace SheetFile {
 
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(SheetFile)
+};
 
 // A file that cannot be read: the message for the user. Thrown inside the reader only.
 struct Unreadable {
@@ -32,26 +37,30 @@ struct Unreadable {
 }
 
 [[noreturn]] void notASheet(const QString& why) {
-    fail(QStringLiteral("the file is not a spreadsheet Reelkeep can read: ") + why);
+    fail(Text::tr("the file is not a spreadsheet Reelkeep can read: %1").arg(why));
 }
 
 [[noreturn]] void tooLarge() {
-    fail(QStringLiteral("the spreadsheet unpacks to more than %1 MB; nothing is imported")
+    fail(Text::tr("the spreadsheet unpacks to more than %1 MB; nothing is imported")
              .arg(kMaxUnpackedBytes / (1024 * 1024)));
 }
 
-[[noreturn]] void pastBound(qint64 bound, const char* what) {
-    fail(QStringLiteral("the sheet has more than %1 %2; nothing is imported")
-             .arg(bound)
-             .arg(QLatin1String(what)));
+// The bounds a sheet may not pass, each said with its number.
+constexpr const char* kTooManyColumns =
+    QT_TRANSLATE_NOOP("SheetFile", "the sheet has more than %1 columns; nothing is imported");
+constexpr const char* kTooManyRows =
+    QT_TRANSLATE_NOOP("SheetFile", "the sheet has more than %1 rows; nothing is imported");
+constexpr const char* kTooManyCells =
+    QT_TRANSLATE_NOOP("SheetFile", "the sheet has more than %1 cells; nothing is imported");
+
+[[noreturn]] void pastBound(qint64 bound, const char* text) {
+    fail(Text::tr(text).arg(bound));
 }
 
 void checkXml(const QXmlStreamReader& xml, const QString& part) {
     if (xml.hasError()) {
-        notASheet(QStringLiteral("its part %1 is not well-formed (line %2: %3)")
-                      .arg(part)
-                      .arg(xml.lineNumber())
-                      .arg(xml.errorString().left(200)));
+        notASheet(Text::tr("its part %1 is not well-formed (line %2: %3)")
+                      .arg(part, QString::number(xml.lineNumber()), xml.errorString().left(200)));
     }
 }
 
@@ -104,7 +113,7 @@ public:
         zlib_filefunc64_def functions = zipMemoryFunctions(file_);
         zip_ = unzOpen2_64("archive", &functions);
         if (zip_ == nullptr) {
-            notASheet(QStringLiteral("the archive is damaged"));
+            notASheet(Text::tr("the archive is damaged"));
         }
     }
     ~Archive() { unzClose(zip_); }
@@ -174,7 +183,7 @@ public:
 
 private:
     [[noreturn]] static void damaged(const QString& name) {
-        notASheet(QStringLiteral("its part %1 is damaged").arg(name));
+        notASheet(Text::tr("its part %1 is damaged").arg(name));
     }
 
     ZipMemoryFile file_;
@@ -196,7 +205,7 @@ public:
         }
         const qint64 end = column + count;
         if (end > kMaxColumns) {
-            pastBound(kMaxColumns, "columns");
+            pastBound(kMaxColumns, kTooManyColumns);
         }
         if (end > fields_.size()) {
             spend(end - fields_.size());
@@ -216,7 +225,7 @@ public:
         Csv::Record record;
         for (qint64 k = 0; k < count; ++k) {
             if (line + k > kMaxRows) {
-                pastBound(kMaxRows, "rows");
+                pastBound(kMaxRows, kTooManyRows);
             }
             if (k > 0) {
                 spend(fields_.size());
@@ -235,7 +244,7 @@ private:
     void spend(qint64 cells) {
         cells_ += cells;
         if (cells_ > kMaxCells) {
-            pastBound(kMaxCells, "cells");
+            pastBound(kMaxCells, kTooManyCells);
         }
     }
 
@@ -521,11 +530,11 @@ qint64 referenceColumn(QStringView reference) {
         }
         column = column * 26 + (c - u'A' + 1);
         if (column > kMaxColumns) {
-            pastBound(kMaxColumns, "columns");
+            pastBound(kMaxColumns, kTooManyColumns);
         }
     }
     if (column == 0) {
-        notASheet(QStringLiteral("the cell reference \"%1\" names no column")
+        notASheet(Text::tr("the cell reference \"%1\" names no column")
                       .arg(reference.left(20).toString()));
     }
     return column - 1;
@@ -543,7 +552,7 @@ Workbook openWorkbook(Archive& archive) {
         relationsOf(archive, QString())
             .byType.value(QStringLiteral("officeDocument"), QStringLiteral("xl/workbook.xml"));
     if (!archive.open(workbookPart)) {
-        notASheet(QStringLiteral("it holds no workbook"));
+        notASheet(Text::tr("it holds no workbook"));
     }
     Workbook book;
     QString sheetId;
@@ -564,7 +573,7 @@ Workbook openWorkbook(Archive& archive) {
     const Relations relations = relationsOf(archive, workbookPart);
     book.sheet = relations.byId.value(sheetId);
     if (sheetId.isEmpty() || book.sheet.isEmpty()) {
-        notASheet(QStringLiteral("the workbook names no sheet"));
+        notASheet(Text::tr("the workbook names no sheet"));
     }
     const QString folder = folderOf(workbookPart);
     book.strings =
@@ -602,9 +611,8 @@ QString xlsxCell(QXmlStreamReader& xml, const Workbook& book) {
         bool ok = false;
         const qint64 index = value.toLongLong(&ok);
         if (!ok || index < 0 || index >= qint64(book.strings.size())) {
-            notASheet(QStringLiteral("a cell refers to shared text %1, but there are %2")
-                          .arg(value.left(20))
-                          .arg(book.strings.size()));
+            notASheet(Text::tr("a cell refers to shared text %1, but there are %2")
+                          .arg(value.left(20), QString::number(book.strings.size())));
         }
         return book.strings[static_cast<std::size_t>(index)];
     }
@@ -634,7 +642,7 @@ QString xlsxCell(QXmlStreamReader& xml, const Workbook& book) {
 bool readXlsx(Archive& archive, Rows& rows) {
     const Workbook book = openWorkbook(archive);
     if (!archive.open(book.sheet)) {
-        notASheet(QStringLiteral("its first sheet %1 is missing").arg(book.sheet));
+        notASheet(Text::tr("its first sheet %1 is missing").arg(book.sheet));
     }
     QXmlStreamReader xml(&archive.part());
     qint64 line = 0;
@@ -649,7 +657,7 @@ bool readXlsx(Archive& archive, Rows& rows) {
             bool ok = false;
             line = number.toLongLong(&ok);
             if (!ok || line < 1) {
-                notASheet(QStringLiteral("a row is numbered \"%1\"").arg(number.left(20)));
+                notASheet(Text::tr("a row is numbered \"%1\"").arg(number.left(20)));
             }
         }
         // Past the bound is past the bound, however far.
@@ -788,7 +796,7 @@ bool readOds(Archive& archive, Rows& rows) {
         const QByteArray type = archive.part().read(100);
         archive.close(nullptr);
         if (!type.trimmed().startsWith("application/vnd.oasis.opendocument.spreadsheet")) {
-            notASheet(QStringLiteral("it is an OpenDocument file, but not a spreadsheet"));
+            notASheet(Text::tr("it is an OpenDocument file, but not a spreadsheet"));
         }
     }
     archive.open(QStringLiteral("content.xml"));
@@ -843,8 +851,8 @@ QString readRows(QByteArrayView fileBytes, const std::function<bool(Csv::Record&
     try {
         if (!looksLikeZip(fileBytes)) {
             notASheet(fileBytes.startsWith("\xD0\xCF\x11\xE0")
-                          ? QStringLiteral("it is an old Excel file (.xls) or a protected one")
-                          : QStringLiteral("it is neither an .xlsx nor an .ods file"));
+                          ? Text::tr("it is an old Excel file (.xls) or a protected one")
+                          : Text::tr("it is neither an .xlsx nor an .ods file"));
         }
         Archive archive(fileBytes);
         Rows rows(take);
@@ -853,7 +861,7 @@ QString readRows(QByteArrayView fileBytes, const std::function<bool(Csv::Record&
         } else if (archive.has(QStringLiteral("[Content_Types].xml"))) {
             readXlsx(archive, rows);
         } else {
-            notASheet(QStringLiteral("it holds neither an .xlsx workbook nor an .ods sheet"));
+            notASheet(Text::tr("it holds neither an .xlsx workbook nor an .ods sheet"));
         }
         return {};
     } catch (const Unreadable& e) {

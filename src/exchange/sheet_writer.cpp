@@ -8,6 +8,7 @@
 #include "platform/text_file.h"
 
 #include <xlsxwriter.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
@@ -25,8 +26,16 @@ namespace {
 // The columns in the order of MovieCsv::headers().
 enum Column { kNumber, kFormat, kName, kYear, kRegion, kGenre, kRating, kComment, kColumns };
 
-const std::array<const char*, kColumns> kColumnWords = {"number", "format", "name",   "year",
-                                                        "region", "genre",  "rating", "comment"};
+// The columns as a message names them.
+const std::array<const char*, kColumns> kColumnWords = {
+    QT_TRANSLATE_NOOP("SheetFile", "number"), QT_TRANSLATE_NOOP("SheetFile", "format"),
+    QT_TRANSLATE_NOOP("SheetFile", "name"),   QT_TRANSLATE_NOOP("SheetFile", "year"),
+    QT_TRANSLATE_NOOP("SheetFile", "region"), QT_TRANSLATE_NOOP("SheetFile", "genre"),
+    QT_TRANSLATE_NOOP("SheetFile", "rating"), QT_TRANSLATE_NOOP("SheetFile", "comment")};
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(SheetFile)
+};
 
 // The library's functions, taken from it on the first export rather than linked: the
 // library brings a cryptography library along, and loading the two would cost every
@@ -81,7 +90,7 @@ const Xlsx& xlsx() {
     }();
     if (!loaded) {
         throw RuntimeError(kErrFileNotFound,
-                           QStringLiteral("Spreadsheets cannot be written: %1").arg(failure));
+                           Text::tr("Spreadsheets cannot be written: %1").arg(failure));
     }
     return *loaded;
 }
@@ -115,12 +124,10 @@ QByteArray cText(QString text) {
 
 [[noreturn]] void tooLong(Column column, int movie, qsizetype length) {
     throw RuntimeError(kErrOverflow,
-                       QStringLiteral("The %1 of movie %2 is %3 characters long; a spreadsheet "
-                                      "cell holds at most %4. Nothing is exported.")
-                           .arg(QLatin1String(kColumnWords[column]))
-                           .arg(movie)
-                           .arg(length)
-                           .arg(kMaxCellChars));
+                       Text::tr("The %1 of movie %2 is %3 characters long; a spreadsheet "
+                                "cell holds at most %4. Nothing is exported.")
+                           .arg(Text::tr(kColumnWords[column]), QString::number(movie),
+                                QString::number(length), QString::number(kMaxCellChars)));
 }
 
 // Refuses, before anything is written, a text no cell holds.

@@ -3,16 +3,21 @@
 #include "model/medium.h"
 #include "model/value_rules.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <map>
 
 namespace {
 
+QString shown(const QString& label) {
+    return QCoreApplication::translate("CollectionStats", label.toLatin1().constData());
+}
+
 std::vector<StatBar> mediaBars(const MovieTable& table) {
     std::vector<StatBar> bars;
     for (const Medium& medium : kMedia) {
-        bars.push_back({QLatin1String(medium.optionCaption), 0});
+        bars.push_back({QCoreApplication::translate("Medium", medium.optionCaption), 0});
     }
     int unknown = 0;
     for (int i = 1; i <= table.MovieCount; ++i) {
@@ -24,7 +29,7 @@ std::vector<StatBar> mediaBars(const MovieTable& table) {
         }
     }
     if (unknown > 0) {
-        bars.push_back({kUnknownMedium, unknown});
+        bars.push_back({shown(kUnknownMedium), unknown});
     }
     return bars;
 }
@@ -38,7 +43,7 @@ std::vector<StatBar> ratingBars(const MovieTable& table) {
         }
     }
     const std::size_t numbered = bars.size();
-    bars.push_back({kNoRatingBar, 0});
+    bars.push_back({shown(kNoRatingBar), 0});
     for (int i = 1; i <= table.MovieCount; ++i) {
         const QString& rating = table.MovieRating[static_cast<std::size_t>(i)];
         std::size_t bar = 0;
@@ -67,7 +72,8 @@ std::vector<StatBar> decadeBars(const MovieTable& table) {
         }
     }
     std::vector<StatBar> bars;
-    auto label = [](int decade) -> QString { return QString::number(decade) + QLatin1Char('s'); };
+    const QString decadeText = QCoreApplication::translate("CollectionStats", "%1s");
+    auto label = [&decadeText](int decade) { return decadeText.arg(decade); };
     if (!decades.empty()) {
         const int first = decades.begin()->first;
         const int last = decades.rbegin()->first;
@@ -83,7 +89,7 @@ std::vector<StatBar> decadeBars(const MovieTable& table) {
         }
     }
     if (noYear > 0) {
-        bars.push_back({kNoYearBar, noYear});
+        bars.push_back({shown(kNoYearBar), noYear});
     }
     return bars;
 }

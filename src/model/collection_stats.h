@@ -35,9 +35,14 @@ struct CollectionStats {
 
 inline constexpr int kMaxDecadeBars = 30;
 inline constexpr int kTopGenres = 10;
-inline const QString kUnknownMedium = QStringLiteral("Unknown");
-inline const QString kNoRatingBar = QStringLiteral("No rating");
-inline const QString kNoYearBar = QStringLiteral("No year");
+// The labels of the bars beyond the lists, in English. The stats carry every label as a
+// chart shows it, translated when counted: these three, the decades ("1990s") and the media's
+// option captions.
+inline const QString kUnknownMedium =
+    QStringLiteral(QT_TRANSLATE_NOOP("CollectionStats", "Unknown"));
+inline const QString kNoRatingBar =
+    QStringLiteral(QT_TRANSLATE_NOOP("CollectionStats", "No rating"));
+inline const QString kNoYearBar = QStringLiteral(QT_TRANSLATE_NOOP("CollectionStats", "No year"));
 
 // Counts movies 1 to MovieCount.
 CollectionStats collectionStats(const MovieTable& table);

@@ -42,7 +42,7 @@ void GridData::setRows(int rows) {
     if (rows < 1 || rows > kMaxRows) {
         // The header row always stays; the grid refuses to drop it.
         throw RuntimeError(rows < 1 ? 30015 : kErrSubscriptOutOfRange,
-                           rows < 1 ? QStringLiteral("Unable to remove fixed rows")
+                           rows < 1 ? tr("Unable to remove fixed rows")
                                     : errorDescription(kErrSubscriptOutOfRange));
     }
     if (rows == rows_) {

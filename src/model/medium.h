@@ -6,7 +6,10 @@
 #include <array>
 
 // The media a movie can be on, named by its format code, and what the program calls each
-// one wherever it shows it.
+// one wherever it shows it. The captions are English; those a window shows are marked for
+// the context "Medium" and translated where shown:
+// QCoreApplication::translate("Medium", medium.counterCaption). The page heading is the web
+// page's and is never translated.
 struct Medium {
     qint16 code;
     const char* counterCaption;  // beside its counter in the main window: "DVDs:"
@@ -29,17 +32,66 @@ inline constexpr qint16 kFormatOther = 7;
 inline constexpr qint16 kFormatTv = 8;
 
 // In code order: kMedia[code - 1] is the medium of `code`.
+// clang-format off
 inline constexpr std::array<Medium, 8> kMedia = {{
-    {kFormatDvd, "DVDs:", "Remove all DVDs", "DVD", "DVD", "DVD", Picture::Format1},
-    {kFormatLd, "LDs", "Remove all LDs", "LD", "LD", "LD", Picture::Format2},
-    {kFormatVhs, "VHSs:", "Remove all VHSs", "VHS", "VHS", "VHS", Picture::Format3},
-    {kFormatVhsCopy, "VHSCs:", "Remove all VHSCs", "VHS-Copy", "VHS-Copy", "VHS copy",
+    {kFormatDvd,
+     QT_TRANSLATE_NOOP("Medium", "DVDs:"),
+     QT_TRANSLATE_NOOP("Medium", "Remove all DVDs"),
+     "DVD",
+     QT_TRANSLATE_NOOP("Medium", "DVD"),
+     QT_TRANSLATE_NOOP("Medium", "DVD"),
+     Picture::Format1},
+    {kFormatLd,
+     QT_TRANSLATE_NOOP("Medium", "LDs"),
+     QT_TRANSLATE_NOOP("Medium", "Remove all LDs"),
+     "LD",
+     QT_TRANSLATE_NOOP("Medium", "LD"),
+     QT_TRANSLATE_NOOP("Medium", "LD"),
+     Picture::Format2},
+    {kFormatVhs,
+     QT_TRANSLATE_NOOP("Medium", "VHSs:"),
+     QT_TRANSLATE_NOOP("Medium", "Remove all VHSs"),
+     "VHS",
+     QT_TRANSLATE_NOOP("Medium", "VHS"),
+     QT_TRANSLATE_NOOP("Medium", "VHS"),
+     Picture::Format3},
+    {kFormatVhsCopy,
+     QT_TRANSLATE_NOOP("Medium", "VHSCs:"),
+     QT_TRANSLATE_NOOP("Medium", "Remove all VHSCs"),
+     "VHS-Copy",
+     QT_TRANSLATE_NOOP("Medium", "VHS-Copy"),
+     QT_TRANSLATE_NOOP("Medium", "VHS copy"),
      Picture::Format4},
-    {kFormatDivx, "DivXs:", "Remove all DIVXs", "Divx", "DivX", "DivX", Picture::Format5},
-    {kFormatVcd, "VCDs:", "Remove all VCDs", "VCD", "VCD", "VCD", Picture::Format6},
-    {kFormatOther, "Other:", "Remove all OTHERs", "Others", "Other", "other", Picture::Format7},
-    {kFormatTv, "TVs:", "Remove all TVs", "TV", "TV", "TV", Picture::Format8},
+    {kFormatDivx,
+     QT_TRANSLATE_NOOP("Medium", "DivXs:"),
+     QT_TRANSLATE_NOOP("Medium", "Remove all DIVXs"),
+     "Divx",
+     QT_TRANSLATE_NOOP("Medium", "DivX"),
+     QT_TRANSLATE_NOOP("Medium", "DivX"),
+     Picture::Format5},
+    {kFormatVcd,
+     QT_TRANSLATE_NOOP("Medium", "VCDs:"),
+     QT_TRANSLATE_NOOP("Medium", "Remove all VCDs"),
+     "VCD",
+     QT_TRANSLATE_NOOP("Medium", "VCD"),
+     QT_TRANSLATE_NOOP("Medium", "VCD"),
+     Picture::Format6},
+    {kFormatOther,
+     QT_TRANSLATE_NOOP("Medium", "Other:"),
+     QT_TRANSLATE_NOOP("Medium", "Remove all OTHERs"),
+     "Others",
+     QT_TRANSLATE_NOOP("Medium", "Other"),
+     QT_TRANSLATE_NOOP("Medium", "other"),
+     Picture::Format7},
+    {kFormatTv,
+     QT_TRANSLATE_NOOP("Medium", "TVs:"),
+     QT_TRANSLATE_NOOP("Medium", "Remove all TVs"),
+     "TV",
+     QT_TRANSLATE_NOOP("Medium", "TV"),
+     QT_TRANSLATE_NOOP("Medium", "TV"),
+     Picture::Format8},
 }};
+// clang-format on
 
 inline constexpr qint16 kFirstFormatCode = kFormatDvd;
 inline constexpr qint16 kLastFormatCode = kFormatTv;

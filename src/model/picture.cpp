@@ -2,6 +2,7 @@
 
 #include "model/medium.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace {
@@ -62,13 +63,16 @@ QString pictureText(Picture picture) {
     }
     if (!isStarPicture(picture)) {
         const int code = static_cast<int>(picture) - static_cast<int>(Picture::Format1) + 1;
-        return QLatin1String(mediumOf(code).spokenName);
+        return QCoreApplication::translate("Medium", mediumOf(code).spokenName);
     }
     if (picture == Picture::Star0) {
-        return QStringLiteral("unrated");
+        return QCoreApplication::translate("Picture", "unrated");
     }
     const int half = starHalfSteps(picture);
+    if (half == 2) {
+        return QCoreApplication::translate("Picture", "1 star");
+    }
     const QString number =
         half % 2 == 0 ? QString::number(half / 2) : QString::number(half / 2) + QLatin1String(".5");
-    return number + (half == 2 ? QLatin1String(" star") : QLatin1String(" stars"));
+    return QCoreApplication::translate("Picture", "%1 stars").arg(number);
 }

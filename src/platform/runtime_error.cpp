@@ -1,5 +1,6 @@
 #include "platform/runtime_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -7,29 +8,30 @@
 QString errorDescription(int number) {
     switch (number) {
         case kErrOverflow:
-            return QStringLiteral("Overflow");
+            return QCoreApplication::translate("RuntimeError", "Overflow");
         case kErrSubscriptOutOfRange:
-            return QStringLiteral("Subscript out of range");
+            return QCoreApplication::translate("RuntimeError", "Subscript out of range");
         case kErrTypeMismatch:
-            return QStringLiteral("Type mismatch");
+            return QCoreApplication::translate("RuntimeError", "Type mismatch");
         case kErrFileNotFound:
-            return QStringLiteral("File not found");
+            return QCoreApplication::translate("RuntimeError", "File not found");
         case kErrDeviceIO:
-            return QStringLiteral("Device I/O error");
+            return QCoreApplication::translate("RuntimeError", "Device I/O error");
         case kErrDiskFull:
-            return QStringLiteral("Disk full");
+            return QCoreApplication::translate("RuntimeError", "Disk full");
         case kErrInputPastEnd:
-            return QStringLiteral("Input past end of file");
+            return QCoreApplication::translate("RuntimeError", "Input past end of file");
         case kErrPathFileAccess:
-            return QStringLiteral("Path/File access error");
+            return QCoreApplication::translate("RuntimeError", "Path/File access error");
         case kErrPathNotFound:
-            return QStringLiteral("Path not found");
+            return QCoreApplication::translate("RuntimeError", "Path not found");
         case kErrInvalidPropertyValue:
-            return QStringLiteral("Invalid property value");
+            return QCoreApplication::translate("RuntimeError", "Invalid property value");
         case kErrCancel:
-            return QStringLiteral("Cancel was selected.");
+            return QCoreApplication::translate("RuntimeError", "Cancel was selected.");
         default:
-            return QStringLiteral("Application-defined or object-defined error");
+            return QCoreApplication::translate("RuntimeError",
+                                               "Application-defined or object-defined error");
     }
 }
 

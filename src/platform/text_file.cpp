@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -49,15 +50,19 @@ QString notAFileKind(const QString& path) {
         return QString();
     }
     if (S_ISDIR(st.st_mode)) {
-        return QStringLiteral("a folder");
+        return QLatin1String(QT_TRANSLATE_NOOP("TextFile", "a folder"));
     }
     if (S_ISFIFO(st.st_mode)) {
-        return QStringLiteral("a pipe");
+        return QLatin1String(QT_TRANSLATE_NOOP("TextFile", "a pipe"));
     }
     if (S_ISSOCK(st.st_mode)) {
-        return QStringLiteral("a socket");
+        return QLatin1String(QT_TRANSLATE_NOOP("TextFile", "a socket"));
     }
-    return QStringLiteral("a device");
+    return QLatin1String(QT_TRANSLATE_NOOP("TextFile", "a device"));
+}
+
+QString shownFileKind(const QString& kind) {
+    return QCoreApplication::translate("TextFile", kind.toLatin1().constData());
 }
 
 std::optional<SetAside> setAsideIfLarger(const QString& path, qint64 limit) {
@@ -91,13 +96,15 @@ qint64 megabytes(qint64 bytes) {
 }
 
 QString setAsideLine(const QString& subject, const SetAside& aside) {
-    const QString start =
-        subject + QStringLiteral(" was too large to be one (%1 MB)").arg(megabytes(aside.bytes));
+    const QString size = QString::number(megabytes(aside.bytes));
     if (aside.movedTo.isEmpty()) {
-        return start + QStringLiteral(" and has been left as it is.");
+        return QCoreApplication::translate(
+                   "TextFile", "%1 was too large to be one (%2 MB) and has been left as it is.")
+            .arg(subject, size);
     }
-    return start + QStringLiteral(" and has been set aside as ") +
-           QDir::toNativeSeparators(aside.movedTo) + QStringLiteral(".");
+    return QCoreApplication::translate(
+               "TextFile", "%1 was too large to be one (%2 MB) and has been set aside as %3.")
+        .arg(subject, size, QDir::toNativeSeparators(aside.movedTo));
 }
 
 QByteArray readWholeFile(const QString& path) {

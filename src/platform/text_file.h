@@ -15,8 +15,11 @@
 void openFileForRead(QFile& file, const QString& path);
 
 // What is at `path` when it is not a regular file: "a folder", "a pipe", "a device" or "a
-// socket"; empty for a regular file and where there is nothing. Links are followed.
+// socket", in English; empty for a regular file and where there is nothing. Links are
+// followed.
 QString notAFileKind(const QString& path);
+// One of those kinds as a message says it, in the user's language.
+QString shownFileKind(const QString& kind);
 
 // The most a file the program keeps for itself may hold before it is read (the recovery
 // copy, reelkeep.ini, Options.INI): far above any real one. A recovery copy of 10000
@@ -34,7 +37,7 @@ std::optional<SetAside> setAsideIfLarger(const QString& path, qint64 limit);
 // The size as a message gives it: whole megabytes (of 2^20 bytes), rounded up.
 qint64 megabytes(qint64 bytes);
 // "SUBJECT was too large to be one (N MB) and has been set aside as NAME." (or "... has
-// been left as it is." when it could not be moved).
+// been left as it is." when it could not be moved), in the user's language.
 QString setAsideLine(const QString& subject, const SetAside& aside);
 
 // Reads a whole regular file; throws RuntimeError (53, 75, 76, 57, ...) when that fails.
