@@ -7,6 +7,7 @@
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFontMetricsF>
 #include <QImage>
@@ -199,28 +200,31 @@ PrintResult paintCollection(QPainter& painter, QPagedPaintDevice& device, const 
 }
 
 void namePreviewControls(QDialog& preview) {
-    const QString zoom = QStringLiteral("Zoom");
+    const QString zoom = QCoreApplication::translate("PrintPreview", "Zoom");
     for (QComboBox* box : preview.findChildren<QComboBox*>()) {
         DialogControls::nameInput(box, zoom);
     }
     // The one text field of its own is the page number; the zoom box's was named with it.
     for (QLineEdit* edit : preview.findChildren<QLineEdit*>()) {
         if (edit->accessibleName().isEmpty()) {
-            edit->setAccessibleName(QStringLiteral("Page number"));
+            edit->setAccessibleName(QCoreApplication::translate("PrintPreview", "Page number"));
         }
     }
     for (QToolButton* button : preview.findChildren<QToolButton*>()) {
         if (button->text().isEmpty() && button->accessibleName().isEmpty()) {
-            button->setAccessibleName(button->toolTip().isEmpty() ? QStringLiteral("More tools")
-                                                                  : button->toolTip());
+            button->setAccessibleName(
+                button->toolTip().isEmpty()
+                    ? QCoreApplication::translate("PrintPreview", "More tools")
+                    : button->toolTip());
         }
     }
     // The view of the pages, the one scroll area besides the zoom box's list.
     for (QAbstractScrollArea* area : preview.findChildren<QAbstractScrollArea*>()) {
         DialogControls::nameScrollBars(area);
         if (area->accessibleName().isEmpty()) {
-            area->setAccessibleName(QStringLiteral("Pages"));
-            area->viewport()->setAccessibleName(QStringLiteral("Pages"));
+            const QString pages = QCoreApplication::translate("PrintPreview", "Pages");
+            area->setAccessibleName(pages);
+            area->viewport()->setAccessibleName(pages);
         }
     }
 }

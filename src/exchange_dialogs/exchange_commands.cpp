@@ -30,8 +30,41 @@
 
 namespace {
 
-const QString kPrintingLabel = QStringLiteral("Printing the collection...");
-const QString kCancel = QStringLiteral("Cancel");
+const char* const kPrintingLabel =
+    QT_TRANSLATE_NOOP("ExchangeCommands", "Printing the collection...");
+const char* const kCancel = QT_TRANSLATE_NOOP("ExchangeCommands", "Cancel");
+const char* const kNoPrinting =
+    QT_TRANSLATE_NOOP("ExchangeCommands", "Printing is not available: %1");
+// The preview's title names the collection in the user's language; the printer's document,
+// like the page, keeps the English name.
+const char* const kPreviewTitle = QT_TRANSLATE_NOOP("ExchangeCommands", "Print Preview: %1");
+const char* const kUntitled = QT_TRANSLATE_NOOP("ExchangeCommands", "Untitled");
+
+// One kind of file a file dialog offers: its description, in the user's language, and its
+// patterns, the same in every language.
+struct FileKind {
+    const char* description;
+    const char* patterns;
+};
+
+constexpr FileKind kSpreadsheets{
+    QT_TRANSLATE_NOOP("ExchangeCommands", "Spreadsheets (*.xlsx;*.ods)"), "*.xlsx;*.ods"};
+constexpr FileKind kWorkbooks{QT_TRANSLATE_NOOP("ExchangeCommands", "Excel Workbooks (*.xlsx)"),
+                              "*.xlsx"};
+constexpr FileKind kCsvFiles{QT_TRANSLATE_NOOP("ExchangeCommands", "CSV Files (*.csv)"), "*.csv"};
+constexpr FileKind kPdfFiles{QT_TRANSLATE_NOOP("ExchangeCommands", "PDF Files (*.pdf)"), "*.pdf"};
+constexpr FileKind kAllFiles{QT_TRANSLATE_NOOP("ExchangeCommands", "All Files (*.*)"), "*.*"};
+
+// The filter of the common dialog, "Description|patterns|Description|patterns", for these
+// kinds and then every file.
+QString fileFilter(std::initializer_list<FileKind> kinds) {
+    QStringList parts;
+    for (const FileKind& kind : kinds) {
+        parts << ExchangeCommands::tr(kind.description) << QLatin1String(kind.patterns);
+    }
+    parts << ExchangeCommands::tr(kAllFiles.description) << QLatin1String(kAllFiles.patterns);
+    return parts.join(QLatin1Char('|'));
+}
 
 // The paper of the user's country (Letter where it is the custom, A4 elsewhere) with
 // margins of 15 mm, for the printer and the PDF alike.
@@ -50,18 +83,18 @@ ExchangeCommands::ExchangeCommands(MainWindowHost& host, QMenu* file, QAction* e
     : QObject(&host.hostWindow()), host_(host) {
     setObjectName(QStringLiteral("exchangeCommands"));
 
-    importMenu = new QMenu(kImportMenu, file);
+    importMenu = new QMenu(tr(kImportMenu), file);
     importMenu->setObjectName(QStringLiteral("importMenu"));
-    importCsvAction = namedAction(importMenu, kCsvItem, "importCsvAction");
-    importSheetAction = namedAction(importMenu, kSheetImportItem, "importSheetAction");
+    importCsvAction = namedAction(importMenu, tr(kCsvItem), "importCsvAction");
+    importSheetAction = namedAction(importMenu, tr(kSheetImportItem), "importSheetAction");
     file->insertMenu(exitItem, importMenu);
-    exportMenu = new QMenu(kExportMenu, file);
+    exportMenu = new QMenu(tr(kExportMenu), file);
     exportMenu->setObjectName(QStringLiteral("exportMenu"));
-    exportCsvAction = namedAction(exportMenu, kCsvItem, "exportCsvAction");
-    exportSheetAction = namedAction(exportMenu, kSheetExportItem, "exportSheetAction");
-    exportPdfAction = namedAction(exportMenu, kPdfItem, "exportPdfAction");
+    exportCsvAction = namedAction(exportMenu, tr(kCsvItem), "exportCsvAction");
+    exportSheetAction = namedAction(exportMenu, tr(kSheetExportItem), "exportSheetAction");
+    exportPdfAction = namedAction(exportMenu, tr(kPdfItem), "exportPdfAction");
     file->insertMenu(exitItem, exportMenu);
-    printAction = new QAction(kPrintItem, file);
+    printAction = new QAction(tr(kPrintItem), file);
     printAction->setObjectName(QStringLiteral("printAction"));
     printAction->setShortcut(QKeySequence::Print);
     file->insertAction(exitItem, printAction);
@@ -95,11 +128,13 @@ void ExchangeCommands::exportAs(
 }
 
 void ExchangeCommands::exportCsv() {
-    exportAs(kExportCsvTitle, QStringLiteral(".csv"), kCsvFilter, &MovieCsv::saveCsvFile);
+    exportAs(tr(kExportCsvTitle), QStringLiteral(".csv"), fileFilter({kCsvFiles}),
+             &MovieCsv::saveCsvFile);
 }
 
 void ExchangeCommands::exportSpreadsheet() {
-    exportAs(kExportSheetTitle, QStringLiteral(".xlsx"), kXlsxFilter, &SheetFile::saveXlsxFile);
+    exportAs(tr(kExportSheetTitle), QStringLiteral(".xlsx"), fileFilter({kWorkbooks}),
+             &SheetFile::saveXlsxFile);
 }
 
 PrintJob ExchangeCommands::printJob() const {
@@ -115,7 +150,8 @@ PrintJob ExchangeCommands::printJob() const {
 
 bool ExchangeCommands::paintWithProgress(QPagedPaintDevice& device, QPainter& painter,
                                          const PrintJob& job, QWidget* parent) {
-    QProgressDialog progress(kPrintingLabel, kCancel, 0, static_cast<int>(job.rows.size()), parent);
+    QProgressDialog progress(tr(kPrintingLabel), tr(kCancel), 0, static_cast<int>(job.rows.size()),
+                             parent);
     progress.setObjectName(QStringLiteral("printProgress"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(progressDelay);
@@ -133,8 +169,8 @@ void ExchangeCommands::exportPdf() {
         return;
     }
     QString name;
-    if (host_.chooseSaveFile(kExportPdfTitle, QStringLiteral(".pdf"), kPdfFilter, name,
-                             QStringLiteral(".pdf")) != MainWindowHost::SaveChoice::Chosen) {
+    if (host_.chooseSaveFile(tr(kExportPdfTitle), QStringLiteral(".pdf"), fileFilter({kPdfFiles}),
+                             name, QStringLiteral(".pdf")) != MainWindowHost::SaveChoice::Chosen) {
         return;
     }
     const PrintJob job = printJob();
@@ -172,13 +208,13 @@ void ExchangeCommands::print() {
     QString error;
     const MakePrintPreview make = printPreviewMaker(error);
     if (make == nullptr) {
-        host_.showFailure(kErrFileNotFound,
-                          QStringLiteral("Printing is not available: %1").arg(error));
+        host_.showFailure(kErrFileNotFound, tr(kNoPrinting).arg(error));
         return;
     }
     PrintPreviewRequest request;
     request.parent = &host_.hostWindow();
-    request.docName = PrintLayout::title(printJob().collectionName);
+    const QString collectionName = printJob().collectionName;
+    request.docName = PrintLayout::title(collectionName);
     request.setUpPage = setUpPage;
     request.paint = [this](QPagedPaintDevice& target, QPainter& painter, QWidget* dialog) {
         return paintWithProgress(target, painter, printJob(), dialog);
@@ -186,17 +222,19 @@ void ExchangeCommands::print() {
     request.failed = [this] { host_.reportSaveFailure(RuntimeError(kErrDeviceIO).description()); };
     preview_ = make(request);
     preview_->setObjectName(QStringLiteral("printPreview"));
+    preview_->setWindowTitle(
+        tr(kPreviewTitle).arg(collectionName.isEmpty() ? tr(kUntitled) : collectionName));
     preview_->setAttribute(Qt::WA_DeleteOnClose);
     namePreviewControls(*preview_);
     preview_->open();
 }
 
 void ExchangeCommands::importCsv() {
-    importChosen(kImportTitle, kCsvFilter);
+    importChosen(tr(kImportTitle), fileFilter({kCsvFiles}));
 }
 
 void ExchangeCommands::importSpreadsheet() {
-    importChosen(ImportPreview::kSpreadsheetTitle, kSheetFilter);
+    importChosen(tr(kImportSheetTitle), fileFilter({kSpreadsheets, kCsvFiles}));
 }
 
 void ExchangeCommands::importChosen(const QString& title, const QString& filter) {

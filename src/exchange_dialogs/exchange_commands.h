@@ -24,25 +24,19 @@ struct PrintJob;
 class ExchangeCommands : public QObject {
     Q_OBJECT
 public:
-    static inline const QString kImportMenu = QStringLiteral("Import");
-    static inline const QString kImportTitle = QStringLiteral("Import CSV");
-    static inline const QString kExportMenu = QStringLiteral("Export");
-    static inline const QString kCsvItem = QStringLiteral("CSV...");
-    static inline const QString kPdfItem = QStringLiteral("PDF...");
-    static inline const QString kSheetImportItem = QStringLiteral("Spreadsheet...");
-    static inline const QString kSheetExportItem = QStringLiteral("Spreadsheet (.xlsx)...");
-    static inline const QString kSheetFilter = QStringLiteral(
-        "Spreadsheets (*.xlsx;*.ods)|*.xlsx;*.ods|CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
-    static inline const QString kExportSheetTitle = QStringLiteral("Export as Spreadsheet");
-    static inline const QString kXlsxFilter =
-        QStringLiteral("Excel Workbooks (*.xlsx)|*.xlsx|All Files (*.*)|*.*");
-    static inline const QString kPrintItem = QStringLiteral("Print...");
-    static inline const QString kExportCsvTitle = QStringLiteral("Export as CSV");
-    static inline const QString kCsvFilter =
-        QStringLiteral("CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
-    static inline const QString kExportPdfTitle = QStringLiteral("Export as PDF");
-    static inline const QString kPdfFilter =
-        QStringLiteral("PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*");
+    // Texts shown through tr() when they are shown, in the user's language.
+    static constexpr char kImportMenu[] = QT_TR_NOOP("Import");
+    static constexpr char kImportTitle[] = QT_TR_NOOP("Import CSV");
+    static constexpr char kImportSheetTitle[] = QT_TR_NOOP("Import Spreadsheet");
+    static constexpr char kExportMenu[] = QT_TR_NOOP("Export");
+    static constexpr char kCsvItem[] = QT_TR_NOOP("CSV...");
+    static constexpr char kPdfItem[] = QT_TR_NOOP("PDF...");
+    static constexpr char kSheetImportItem[] = QT_TR_NOOP("Spreadsheet...");
+    static constexpr char kSheetExportItem[] = QT_TR_NOOP("Spreadsheet (.xlsx)...");
+    static constexpr char kExportSheetTitle[] = QT_TR_NOOP("Export as Spreadsheet");
+    static constexpr char kPrintItem[] = QT_TR_NOOP("Print...");
+    static constexpr char kExportCsvTitle[] = QT_TR_NOOP("Export as CSV");
+    static constexpr char kExportPdfTitle[] = QT_TR_NOOP("Export as PDF");
 
     // The items go into `file` before `exitItem`.
     ExchangeCommands(MainWindowHost& host, QMenu* file, QAction* exitItem);

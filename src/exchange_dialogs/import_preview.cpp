@@ -3,6 +3,7 @@
 #include "edit_dialogs/dialog_controls.h"
 #include "exchange/import_preview_model.h"
 #include "model/medium.h"
+#include "model/movie_table.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -59,8 +60,8 @@ QVBoxLayout* addPane(QSplitter* splitter, QLabel* caption, QWidget* widget) {
 ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName, QWidget* parent)
     : QDialog(parent), model_(model) {
     setObjectName(QStringLiteral("ImportPreview"));
-    setWindowTitle((model_->sheet().csv ? kTitle : kSpreadsheetTitle) + QStringLiteral(" - ") +
-                   QFileInfo(fileName).fileName());
+    setWindowTitle(
+        tr(model_->sheet().csv ? kTitle : kSpreadsheetTitle).arg(QFileInfo(fileName).fileName()));
     model_->setParent(this);
     const int charWidth = fontMetrics().horizontalAdvance(QLatin1Char('x'));
 
@@ -72,7 +73,7 @@ ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName,
     // choice where it stands.
     columnsView = new QScrollArea(this);
     columnsView->setObjectName(QStringLiteral("columnsView"));
-    columnsView->setAccessibleName(QStringLiteral("Columns of the file"));
+    columnsView->setAccessibleName(tr("Columns of the file"));
     columnsView->setWidgetResizable(true);
     columnsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     columnsView->setFocusPolicy(Qt::NoFocus);
@@ -80,18 +81,19 @@ ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName,
 
     defaultMediumBox = new QComboBox(this);
     defaultMediumBox->setObjectName(QStringLiteral("defaultMediumBox"));
-    DialogControls::nameInput(defaultMediumBox, QStringLiteral("Medium for movies without one"));
+    DialogControls::nameInput(defaultMediumBox, tr("Medium for movies without one"));
     for (const Medium& medium : kMedia) {
-        defaultMediumBox->addItem(QLatin1String(medium.optionCaption), medium.code);
+        defaultMediumBox->addItem(QCoreApplication::translate("Medium", medium.optionCaption),
+                                  medium.code);
     }
-    auto* mediumLabel = new QLabel(QStringLiteral("Medium for movies without one:"), this);
+    auto* mediumLabel = new QLabel(tr("Medium for movies without one:"), this);
     mediumLabel->setBuddy(defaultMediumBox);
 
     problemsLabel = new QLabel(this);
     problemsLabel->setObjectName(QStringLiteral("problemsLabel"));
     problemsEdit = new QPlainTextEdit(this);
     problemsEdit->setObjectName(QStringLiteral("problemsEdit"));
-    problemsEdit->setAccessibleName(QStringLiteral("Notes"));
+    problemsEdit->setAccessibleName(tr("Notes"));
     problemsEdit->setReadOnly(true);
     problemsEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     DialogControls::nameScrollBars(problemsEdit);
@@ -99,7 +101,7 @@ ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName,
     updates_ = new QStringListModel(this);
     updatesView = new QListView(this);
     updatesView->setObjectName(QStringLiteral("updatesView"));
-    updatesView->setAccessibleName(QStringLiteral("Movies that change"));
+    updatesView->setAccessibleName(tr("Movies that change"));
     updatesView->setModel(updates_);
     updatesView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     updatesView->setUniformItemSizes(true);
@@ -109,7 +111,7 @@ ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName,
 
     moviesView = new QTableView(this);
     moviesView->setObjectName(QStringLiteral("moviesView"));
-    moviesView->setAccessibleName(QStringLiteral("Movies to add"));
+    moviesView->setAccessibleName(tr("Movies to add"));
     moviesView->setModel(model_);
     moviesView->verticalHeader()->hide();
     moviesView->setWordWrap(false);
@@ -128,10 +130,10 @@ ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName,
     }
     moviesView->installEventFilter(this);
 
-    importButton = new QPushButton(QStringLiteral("Import"), this);
+    importButton = new QPushButton(tr("Import"), this);
     importButton->setObjectName(QStringLiteral("importButton"));
     importButton->setAutoDefault(false);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setAutoDefault(false);
 
@@ -141,8 +143,8 @@ ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName,
     auto* fileSplitter = new QSplitter(Qt::Horizontal, splitter);
     fileSplitter->setChildrenCollapsible(false);
     splitter->addWidget(fileSplitter);
-    QVBoxLayout* columnsPane = addPane(
-        fileSplitter, new QLabel(QStringLiteral("Columns of the file:"), this), columnsView);
+    QVBoxLayout* columnsPane =
+        addPane(fileSplitter, new QLabel(tr("Columns of the file:"), this), columnsView);
     auto* mediumRow = new QHBoxLayout;
     mediumRow->addWidget(mediumLabel);
     mediumRow->addWidget(defaultMediumBox);
@@ -151,10 +153,10 @@ ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName,
     // Without notes the label stands at the top and the rest stays blank.
     addPane(fileSplitter, problemsLabel, problemsEdit)->addStretch(0);
     QVBoxLayout* updatesPane =
-        addPane(splitter, new QLabel(QStringLiteral("Movies that change:"), this), updatesView);
+        addPane(splitter, new QLabel(tr("Movies that change:"), this), updatesView);
     updatesPane->addWidget(removeMissingBox);
     updatesPane_ = updatesPane->parentWidget();
-    addPane(splitter, new QLabel(QStringLiteral("Movies to add:"), this), moviesView);
+    addPane(splitter, new QLabel(tr("Movies to add:"), this), moviesView);
     splitter->setStretchFactor(2, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -195,8 +197,7 @@ QComboBox* ImportPreview::fieldBox(int column) const {
 void ImportPreview::fillColumns() {
     auto* table = new QWidget(columnsView);
     auto* grid = new QGridLayout(table);
-    const QStringList headings = {QStringLiteral("Column"), QStringLiteral("Example"),
-                                  QStringLiteral("Fills")};
+    const QStringList headings = {tr("Column"), tr("Example"), tr("Fills")};
     // A file without columns shows none, not even the headings.
     for (int col = 0; col < headings.size() && model_->fileColumnCount() > 0; ++col) {
         auto* heading = new QLabel(headings[col], table);
@@ -226,10 +227,10 @@ void ImportPreview::fillColumns() {
             box->addItem(MovieImport::fieldLabel(field), static_cast<int>(field));
         }
         DialogControls::nameInput(
-            box, QStringLiteral("Column %1 fills")
+            box, tr("Column %1 fills")
                      .arg(header.trimmed().isEmpty() ? QString::number(c + 1) : header));
         if (!example.isEmpty()) {
-            box->setAccessibleDescription(QStringLiteral("Example: ") + example);
+            box->setAccessibleDescription(tr("Example: %1").arg(example));
         }
         // The header names the choice where a screen reader asks the label for a name.
         headerLabel->setBuddy(box);
@@ -266,25 +267,29 @@ void ImportPreview::showPlan() {
     updates_->setStringList(model_->updateLines());
     const qsizetype missing = plan.missing.size();
     removeMissingBox->setVisible(missing > 0);
-    removeMissingBox->setText(
-        missing == 1 ? QStringLiteral("Remove the 1 movie missing from the file")
-                     : QStringLiteral("Remove the %1 movies missing from the file").arg(missing));
+    removeMissingBox->setText(missing == 1
+                                  ? tr("Remove the 1 movie missing from the file")
+                                  : tr("Remove the %1 movies missing from the file").arg(missing));
     const QString missingText = model_->missingText(kMissingShown);
     removeMissingBox->setToolTip(missingText);
     removeMissingBox->setAccessibleDescription(missingText);
 
     const int notes = model_->noteCount();
-    problemsLabel->setText(notes == 0 ? QStringLiteral("No problems found.")
-                                      : QStringLiteral("Notes (%1):").arg(notes));
+    problemsLabel->setText(notes == 0 ? tr("No problems found.") : tr("Notes (%1):").arg(notes));
     problemsEdit->setPlainText(model_->notes());
     problemsEdit->setVisible(notes > 0);
 
-    // The check, and beside it where a movie already in the collection is.
+    // The check, and beside it where a movie already in the collection is, as the model says
+    // it; never narrower than the column's heading.
     const bool duplicates =
         std::any_of(plan.duplicateOf.cbegin(), plan.duplicateOf.cend(), [](int n) { return n; });
     const int indicator = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, moviesView);
-    const int text = fontMetrics().horizontalAdvance(
-        duplicates ? QStringLiteral("Already No. 10000") : QStringLiteral("Add"));
+    const QString heading =
+        model_->headerData(ImportPreviewModel::kAddColumn, Qt::Horizontal).toString();
+    const QString widest = QCoreApplication::translate("ImportPreviewModel", "Already No. %1")
+                               .arg(MovieTable::kCapacity);
+    const int text = std::max(fontMetrics().horizontalAdvance(heading),
+                              duplicates ? fontMetrics().horizontalAdvance(widest) : 0);
     moviesView->setColumnWidth(ImportPreviewModel::kAddColumn, indicator + text + 24);
 }
 

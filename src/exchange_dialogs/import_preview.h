@@ -24,8 +24,9 @@ class QWidget;
 class ImportPreview : public QDialog {
     Q_OBJECT
 public:
-    static inline const QString kTitle = QStringLiteral("Import CSV");
-    static inline const QString kSpreadsheetTitle = QStringLiteral("Import Spreadsheet");
+    // The window's title for a CSV file and for a spreadsheet; %1 is the file's name.
+    static constexpr char kTitle[] = QT_TR_NOOP("Import CSV - %1");
+    static constexpr char kSpreadsheetTitle[] = QT_TR_NOOP("Import Spreadsheet - %1");
 
     // Takes the model.
     ImportPreview(ImportPreviewModel* model, const QString& fileName, QWidget* parent);

@@ -21,6 +21,7 @@
 #include "widgets/ui_fonts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -29,6 +30,67 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+namespace {
+
+// The buttons of the right-hand column, top to bottom: the control, its caption and its
+// design name.
+struct RightButton {
+    QPushButton* Form1::*control;
+    const char* caption;
+    const char* name;
+};
+
+constexpr char kWidestCaption[] = QT_TRANSLATE_NOOP("Form1", "SortByFormat");
+
+constexpr RightButton kRightButtons[] = {
+    {&Form1::mnuAddMovie, QT_TRANSLATE_NOOP("Form1", "Add Movie"), "mnuAddMovie"},
+    {&Form1::cmdModify, QT_TRANSLATE_NOOP("Form1", "Modify Movie"), "cmdModify"},
+    {&Form1::cmdExitBtn, QT_TRANSLATE_NOOP("Form1", "Exit"), "cmdExitBtn"},
+    {&Form1::cmdSortByFormat, kWidestCaption, "cmdSortByFormat"},
+    {&Form1::cmdSortByName, QT_TRANSLATE_NOOP("Form1", "SortByName"), "cmdSortByName"},
+    {&Form1::cmdSortByYear, QT_TRANSLATE_NOOP("Form1", "SortByYear"), "cmdSortByYear"},
+    {&Form1::cmdSortByRegion, QT_TRANSLATE_NOOP("Form1", "SortByRegion"), "cmdSortByRegion"},
+    {&Form1::cmdSortByRating, QT_TRANSLATE_NOOP("Form1", "SortByRating"), "cmdSortByRating"},
+    {&Form1::cmdSortByGenre, QT_TRANSLATE_NOOP("Form1", "SortByGenre"), "cmdSortByGenre"},
+};
+
+// What each medium has in the main window, in the order shown: its item of the Remove menu
+// and the caption beside its counter, by their design names.
+struct MediumControls {
+    qint16 code;
+    QAction* Form1::*removeItem;
+    const char* removeName;
+    QLabel* Form1::*caption;
+    const char* captionName;
+};
+
+constexpr MediumControls kMediumControls[] = {
+    {kFormatDvd, &Form1::mnuRemDVD, "mnuRemDVD", &Form1::Label1, "Label1"},
+    {kFormatLd, &Form1::mnuRemLD, "mnuRemLD", &Form1::Label2, "Label2"},
+    {kFormatVhs, &Form1::mnuRemVHS, "mnuRemVHS", &Form1::Label3, "Label3"},
+    {kFormatVhsCopy, &Form1::mnuRemVHSC, "mnuRemVHSC", &Form1::Label4, "Label4"},
+    {kFormatDivx, &Form1::mnuRemDIVX, "mnuRemDIVX", &Form1::Label5, "Label5"},
+    {kFormatVcd, &Form1::mnuRemVCD, "mnuRemVCD", &Form1::Label6, "Label6"},
+    {kFormatTv, &Form1::mnuRemTV, "mnuRemTV", &Form1::Label8, "Label8"},
+    {kFormatOther, &Form1::mnuRemOTHER, "mnuRemOTHER", &Form1::Label7, "Label7"},
+};
+
+// The widest caption of the right-hand column sets the scale: "SortByFormat" as designed,
+// whatever the language, unless a translated caption is wider still; then that one, so it
+// is not cut off.
+int widestButtonCaptionPx(const QFont& font) {
+    int widest = buttonCaptionPx(font, QLatin1String(kWidestCaption));
+    for (const RightButton& button : kRightButtons) {
+        const QString caption = Form1::tr(button.caption);
+        if (caption != QLatin1String(button.caption)) {
+            widest = std::max(widest, buttonCaptionPx(font, caption));
+        }
+    }
+    return widest;
+}
+
+}  // namespace
 
 Form1::Form1(Desktop& desktop, QWidget* parent)
     : QMainWindow(parent),
@@ -44,9 +106,7 @@ Form1::Form1(Desktop& desktop, QWidget* parent)
     QFont uiFont = font();
     uiFont.setPointSizeF(8);
     setFont(uiFont);
-    // The widest caption of the right-hand column sets the scale.
-    Twips::setPerPixel(
-        Twips::choosePerPixel(buttonCaptionPx(uiFont, QStringLiteral("SortByFormat"))));
+    Twips::setPerPixel(Twips::choosePerPixel(widestButtonCaptionPx(uiFont)));
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     setCentralWidget(client_);
@@ -81,35 +141,29 @@ GridData& Form1::grid() {
 }
 
 void Form1::buildMenus() {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuNewItem = namedAction(mnuFile, QStringLiteral("New"), "mnuNewItem");
-    mnuOpenItem = namedAction(mnuFile, QStringLiteral("Open"), "mnuOpenItem");
-    mnuSaveItem = namedAction(mnuFile, QStringLiteral("&Save As..."), "mnuSaveItem");
-    mnuSaveAsHTML = namedAction(mnuFile, QStringLiteral("Save as HTML"), "mnuSaveAsHTML");
-    mnuExitItem = namedAction(mnuFile, QStringLiteral("Exit"), "mnuExitItem");
+    mnuNewItem = namedAction(mnuFile, tr("New"), "mnuNewItem");
+    mnuOpenItem = namedAction(mnuFile, tr("Open"), "mnuOpenItem");
+    mnuSaveItem = namedAction(mnuFile, tr("&Save As..."), "mnuSaveItem");
+    mnuSaveAsHTML = namedAction(mnuFile, tr("Save as HTML"), "mnuSaveAsHTML");
+    mnuExitItem = namedAction(mnuFile, tr("Exit"), "mnuExitItem");
 
-    mnuOptions = menuBar()->addAction(QStringLiteral("Options"));
+    mnuOptions = menuBar()->addAction(tr("Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
 
-    mnuRemove = menuBar()->addMenu(QStringLiteral("Remove"));
+    mnuRemove = menuBar()->addMenu(tr("Remove"));
     mnuRemove->setObjectName(QStringLiteral("mnuRemove"));
-    auto removeItem = [this](qint16 code, const char* name) {
-        return namedAction(mnuRemove, QLatin1String(mediumOf(code).removeCaption), name);
-    };
-    mnuRemDVD = removeItem(kFormatDvd, "mnuRemDVD");
-    mnuRemLD = removeItem(kFormatLd, "mnuRemLD");
-    mnuRemVHS = removeItem(kFormatVhs, "mnuRemVHS");
-    mnuRemVHSC = removeItem(kFormatVhsCopy, "mnuRemVHSC");
-    mnuRemDIVX = removeItem(kFormatDivx, "mnuRemDIVX");
-    mnuRemVCD = removeItem(kFormatVcd, "mnuRemVCD");
-    mnuRemTV = removeItem(kFormatTv, "mnuRemTV");
-    mnuRemOTHER = removeItem(kFormatOther, "mnuRemOTHER");
+    for (const MediumControls& medium : kMediumControls) {
+        this->*medium.removeItem = namedAction(
+            mnuRemove, QCoreApplication::translate("Medium", mediumOf(medium.code).removeCaption),
+            medium.removeName);
+    }
 
-    mnuAboutmenu = menuBar()->addMenu(QStringLiteral("About"));
+    mnuAboutmenu = menuBar()->addMenu(tr("About"));
     mnuAboutmenu->setObjectName(QStringLiteral("mnuAboutmenu"));
-    mnuContributors = namedAction(mnuAboutmenu, QStringLiteral("Contributions"), "mnuContributors");
-    mnuAbout = namedAction(mnuAboutmenu, QStringLiteral("About"), "mnuAbout");
+    mnuContributors = namedAction(mnuAboutmenu, tr("Contributions"), "mnuContributors");
+    mnuAbout = namedAction(mnuAboutmenu, tr("About"), "mnuAbout");
     connect(mnuContributors, &QAction::triggered, this, &Form1::mnuContributors_Click);
     connect(mnuAbout, &QAction::triggered, this, &Form1::mnuAbout_Click);
 }
@@ -118,36 +172,24 @@ void Form1::buildControls() {
     MSFlexGrid1 = new MSFlexGrid(client_);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
 
-    auto button = [this](const QString& caption, const char* name) {
-        auto* b = new QPushButton(caption, client_);
-        b->setObjectName(QLatin1String(name));
+    for (const RightButton& right : kRightButtons) {
+        auto* b = new QPushButton(tr(right.caption), client_);
+        b->setObjectName(QLatin1String(right.name));
         b->setAutoDefault(false);
-        return b;
-    };
-    mnuAddMovie = button(QStringLiteral("Add Movie"), "mnuAddMovie");
-    cmdModify = button(QStringLiteral("Modify Movie"), "cmdModify");
-    cmdExitBtn = button(QStringLiteral("Exit"), "cmdExitBtn");
-    cmdSortByFormat = button(QStringLiteral("SortByFormat"), "cmdSortByFormat");
-    cmdSortByName = button(QStringLiteral("SortByName"), "cmdSortByName");
-    cmdSortByYear = button(QStringLiteral("SortByYear"), "cmdSortByYear");
-    cmdSortByRegion = button(QStringLiteral("SortByRegion"), "cmdSortByRegion");
-    cmdSortByRating = button(QStringLiteral("SortByRating"), "cmdSortByRating");
-    cmdSortByGenre = button(QStringLiteral("SortByGenre"), "cmdSortByGenre");
+        this->*right.control = b;
+    }
 
     auto caption = [this](const QString& text, const char* name) {
         auto* l = new QLabel(text, client_);
         l->setObjectName(QLatin1String(name));
         return l;
     };
-    Label1 = caption(QLatin1String(mediumOf(kFormatDvd).counterCaption), "Label1");
-    Label2 = caption(QLatin1String(mediumOf(kFormatLd).counterCaption), "Label2");
-    Label3 = caption(QLatin1String(mediumOf(kFormatVhs).counterCaption), "Label3");
-    Label4 = caption(QLatin1String(mediumOf(kFormatVhsCopy).counterCaption), "Label4");
-    Label5 = caption(QLatin1String(mediumOf(kFormatDivx).counterCaption), "Label5");
-    Label6 = caption(QLatin1String(mediumOf(kFormatVcd).counterCaption), "Label6");
-    Label8 = caption(QLatin1String(mediumOf(kFormatTv).counterCaption), "Label8");
-    Label7 = caption(QLatin1String(mediumOf(kFormatOther).counterCaption), "Label7");
-    Label9 = caption(QStringLiteral("Total:"), "Label9");
+    for (const MediumControls& medium : kMediumControls) {
+        this->*medium.caption =
+            caption(QCoreApplication::translate("Medium", mediumOf(medium.code).counterCaption),
+                    medium.captionName);
+    }
+    Label9 = caption(tr("Total:"), "Label9");
 
     auto counter = [this](const char* name) {
         auto* l = new QLabel(QStringLiteral("0"), client_);
@@ -191,6 +233,10 @@ void Form1::placeControls() {
         {Label8, txtTVs, 5040, 495},   {Label7, txtOTHERs, 5280, 615}, {Label9, txtALL, 5640, 495}};
     for (const auto& [label, count, top, width] : rows) {
         label->setGeometry(Twips::rect(8760, top, width, 255));
+        // A translated caption wider than its designed room takes the room up to its counter.
+        if (label->sizeHint().width() > label->width()) {
+            label->setGeometry(Twips::rect(8760, top, 9360 - 8760, 255));
+        }
         count->setGeometry(Twips::rect(9360, top, 495, 255));
         // A screen reader names each counter by the caption beside it.
         label->setBuddy(count);
@@ -220,15 +266,15 @@ frmOptions& Form1::options() {
 bool Form1::Form_Load() {
     switch (desktop_.copyCheck()) {
         case Desktop::CopyCheck::OtherRunning:
-            desktop_.message(kAlreadyRunning, Desktop::Buttons::Ok, Desktop::Icon::Exclamation,
-                             kAlreadyRunningTitle);
+            desktop_.message(tr(kAlreadyRunning), Desktop::Buttons::Ok, Desktop::Icon::Exclamation,
+                             tr(kAlreadyRunningTitle));
             ending_ = true;
             return false;
         case Desktop::CopyCheck::Unchecked:
             // The user is let in, and told once the window is up.
             QTimer::singleShot(0, this, [this] {
-                desktop_.message(kCopiesUnchecked.arg(desktop_.lockProblem()), Desktop::Buttons::Ok,
-                                 Desktop::Icon::Exclamation);
+                desktop_.message(tr(kCopiesUnchecked).arg(desktop_.lockProblem()),
+                                 Desktop::Buttons::Ok, Desktop::Icon::Exclamation);
             });
             break;
         case Desktop::CopyCheck::Alone:

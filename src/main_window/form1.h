@@ -49,13 +49,14 @@ class Form1 : public QMainWindow, public MainWindowHost {
     Q_OBJECT
 public:
     static inline const QString kCaption = QStringLiteral(" Reelkeep v1.0");
-    static inline const QString kAlreadyRunning = QStringLiteral("Program is already running!");
-    static inline const QString kAlreadyRunningTitle = QStringLiteral("Error!");
+    // Texts shown through tr() at the moment they are shown, in the user's language.
+    static constexpr char kAlreadyRunning[] = QT_TR_NOOP("Program is already running!");
+    static constexpr char kAlreadyRunningTitle[] = QT_TR_NOOP("Error!");
     // Said once after start-up when the single-copy lock could not be made; %1 is
     // "FOLDER: REASON".
-    static inline const QString kCopiesUnchecked = QStringLiteral(
-        "Reelkeep could not check whether another copy is running (%1). Unsaved work of this "
-        "copy is protected only if no other copy runs.");
+    static constexpr char kCopiesUnchecked[] = QT_TR_NOOP(
+        "Reelkeep could not check whether another copy is running (%1). Unsaved work "
+        "of this copy is protected only if no other copy runs.");
     // The designed client area, in twips.
     static constexpr int kDesignedWidth = kDesignedClientWidth;
     static constexpr int kDesignedHeight = 6030;

@@ -14,8 +14,8 @@
 
 namespace {
 
-const QString kSaveQuestion = QStringLiteral("Do you want to save the changes?");
-const QString kExitTitle = QStringLiteral("Exit");
+const char* const kSaveQuestion = QT_TRANSLATE_NOOP("Form1", "Do you want to save the changes?");
+const char* const kExitTitle = QT_TRANSLATE_NOOP("Form1", "Exit");
 
 // A sort, New and Remove end alike: the listing, then an open Modify Record dialog shows
 // the movie now at the number in its box.
@@ -117,8 +117,8 @@ void Form1::cmdExitBtn_Click() {
 }
 
 Desktop::Answer Form1::askToSave() {
-    return desktop_.message(kSaveQuestion, Desktop::Buttons::YesNo, Desktop::Icon::Exclamation,
-                            kExitTitle);
+    return desktop_.message(tr(kSaveQuestion), Desktop::Buttons::YesNo, Desktop::Icon::Exclamation,
+                            tr(kExitTitle));
 }
 
 void Form1::mnuExitItem_Click() {

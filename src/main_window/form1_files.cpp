@@ -21,7 +21,7 @@ void Form1::connectFileCommands() {
     connect(mnuOpenItem, &QAction::triggered, this, &Form1::mnuOpenItem_Click);
     connect(mnuSaveItem, &QAction::triggered, this, &Form1::mnuSaveItem_Click);
     connect(mnuSaveAsHTML, &QAction::triggered, this, &Form1::mnuSaveAsHTML_Click);
-    saveAction = new QAction(QStringLiteral("Save"), mnuFile);
+    saveAction = new QAction(tr("Save"), mnuFile);
     saveAction->setObjectName(QStringLiteral("saveAction"));
     saveAction->setShortcut(QKeySequence::Save);
     mnuFile->insertAction(mnuSaveItem, saveAction);

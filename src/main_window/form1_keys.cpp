@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kGridName = QStringLiteral("Movies");
+const char* const kGridName = QT_TRANSLATE_NOOP("Form1", "Movies");
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void Form1::connectKeyCommands() {
     connect(menuKey, &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(mnuFile->menuAction()); });
     // A screen reader names the grid; each counter is named by its caption (placeControls).
-    MSFlexGrid1->setAccessibleName(kGridName);
+    MSFlexGrid1->setAccessibleName(tr(kGridName));
     mnuNewItem->setShortcut(QKeySequence::New);
     mnuOpenItem->setShortcut(QKeySequence::Open);
     // Only some desktops give Save As a standard key; elsewhere it takes theirs, Ctrl+Shift+S.

@@ -12,18 +12,18 @@
 
 namespace {
 
-const QString kEditMenu = QStringLiteral("&Edit");
-const QString kFind = QStringLiteral("&Find");
+const char* const kEditMenu = QT_TRANSLATE_NOOP("Form1", "&Edit");
+const char* const kFind = QT_TRANSLATE_NOOP("Form1", "&Find");
 
 }  // namespace
 
 // The Edit menu goes after File, that is just before Options, and the View menu after Edit;
 // Undo and Redo join Edit above Find.
 void Form1::buildEditAndViewMenus() {
-    editMenu = new QMenu(kEditMenu, menuBar());
+    editMenu = new QMenu(tr(kEditMenu), menuBar());
     editMenu->setObjectName(QStringLiteral("editMenu"));
     menuBar()->insertMenu(mnuOptions, editMenu);
-    findAction = editMenu->addAction(kFind);
+    findAction = editMenu->addAction(tr(kFind));
     findAction->setObjectName(QStringLiteral("findAction"));
     findAction->setShortcut(QKeySequence::Find);
     connect(findAction, &QAction::triggered, this, &Form1::find);

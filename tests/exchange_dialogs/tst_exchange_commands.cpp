@@ -276,6 +276,7 @@ private Q_SLOTS:
         QVERIFY(preview != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(preview));
         QCOMPARE(preview->windowModality(), Qt::WindowModal);
+        QCOMPARE(preview->windowTitle(), QStringLiteral("Print Preview: Untitled"));
         auto* pages = preview->findChild<QPrintPreviewWidget*>();
         QVERIFY(pages != nullptr);
         QTRY_COMPARE(pages->pageCount(), 1);
@@ -504,6 +505,49 @@ private Q_SLOTS:
         exportCsv(app);
         QVERIFY(app.desktop.messages.isEmpty());
         QCOMPARE(files(app), QStringList{QStringLiteral("Options.INI")});
+    }
+
+    // Every file dialog of the exchange commands, cancelled: its title and its kinds of
+    // file, the descriptions in the user's language and the patterns as they are.
+    void fileDialogsAsDesigned_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("filter");
+        // Every filter ends in all files.
+        const auto filter = [](const char* kinds) -> QString {
+            return QLatin1String(kinds) + QStringLiteral("|All Files (*.*)|*.*");
+        };
+        QTest::newRow("Import > CSV")
+            << QStringLiteral("importCsvAction") << QStringLiteral("Import CSV")
+            << filter("CSV Files (*.csv)|*.csv");
+        QTest::newRow("Import > Spreadsheet")
+            << QStringLiteral("importSheetAction") << QStringLiteral("Import Spreadsheet")
+            << filter("Spreadsheets (*.xlsx;*.ods)|*.xlsx;*.ods|CSV Files (*.csv)|*.csv");
+        QTest::newRow("Export > CSV")
+            << QStringLiteral("exportCsvAction") << QStringLiteral("Export as CSV")
+            << filter("CSV Files (*.csv)|*.csv");
+        QTest::newRow("Export > Spreadsheet")
+            << QStringLiteral("exportSheetAction") << QStringLiteral("Export as Spreadsheet")
+            << filter("Excel Workbooks (*.xlsx)|*.xlsx");
+        QTest::newRow("Export > PDF")
+            << QStringLiteral("exportPdfAction") << QStringLiteral("Export as PDF")
+            << filter("PDF Files (*.pdf)|*.pdf");
+    }
+
+    void fileDialogsAsDesigned() {
+        QFETCH(QString, item);
+        QFETCH(QString, title);
+        QFETCH(QString, filter);
+        TestApp app;
+        fill(app);
+        app.desktop.files.enqueue(std::nullopt);
+        QAction* command = app.form().findChild<QAction*>(item);
+        QVERIFY(command != nullptr);
+        command->trigger();
+        QCOMPARE(app.desktop.fileRequests.size(), 1);
+        QCOMPARE(app.desktop.fileRequests.first().title, title);
+        QCOMPARE(app.desktop.fileRequests.first().filter, filter);
+        QVERIFY(app.desktop.messages.isEmpty());
     }
 
     void replaceQuestion_data() {
