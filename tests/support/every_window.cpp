@@ -14,7 +14,7 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 
-QMap<QString, QPointer<QWidget>> openEveryWindow(TestApp& app) {
+QMap<QString, QPointer<QWidget>> openEveryWindow(TestApp& app, const QByteArray& movieList) {
     QMap<QString, QPointer<QWidget>> windows;
     Form1& form = app.form();
     windows.insert(QStringLiteral("Form1"), &form);
@@ -38,7 +38,7 @@ QMap<QString, QPointer<QWidget>> openEveryWindow(TestApp& app) {
     form.statisticsAction->trigger();
     windows.insert(QStringLiteral("frmStatistics"), form.statisticsForm());
     const QString csv = app.path(QStringLiteral("movies.csv"));
-    writeFile(csv, "Name,Year\r\nAliens,1986\r\n");
+    writeFile(csv, movieList);
     app.desktop.files.enqueue(csv);
     form.findChild<QAction*>(QStringLiteral("importCsvAction"))->trigger();
     windows.insert(QStringLiteral("ImportPreview"), form.findChild<ImportPreview*>());

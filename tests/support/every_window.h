@@ -11,7 +11,9 @@
 // frmContributors, frmStatistics, ImportPreview and printPreview (Qt's print preview). On
 // the way a movie is added, the collection saved as movies.kvr (so Open Recent has an item)
 // and the find bar opened. A window that did not open is a null pointer in the map.
-QMap<QString, QPointer<QWidget>> openEveryWindow(TestApp& app);
+// The import preview shows `movieList`, a CSV file.
+QMap<QString, QPointer<QWidget>> openEveryWindow(
+    TestApp& app, const QByteArray& movieList = "Name,Year\r\nAliens,1986\r\n");
 
 // True when `object` is part of `window` and not of another window inside it; a menu is a
 // window of its own to Qt but part of the window whose menu bar holds it.
