@@ -119,29 +119,6 @@ QList<QObject*> namedIn(QWidget* window, const QString& name) {
     return found;
 }
 
-// The text an object shows as its caption; none for an object that has no caption.
-std::optional<QString> captionOf(const QObject* object) {
-    if (const auto* menu = qobject_cast<const QMenu*>(object)) {
-        return menu->title();
-    }
-    if (const auto* w = qobject_cast<const QWidget*>(object); w != nullptr && w->isWindow()) {
-        return w->windowTitle();
-    }
-    if (const auto* action = qobject_cast<const QAction*>(object)) {
-        return action->text();
-    }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(object)) {
-        return button->text();
-    }
-    if (const auto* label = qobject_cast<const QLabel*>(object)) {
-        return label->text();
-    }
-    if (const auto* frame = qobject_cast<const QGroupBox*>(object)) {
-        return frame->title();
-    }
-    return std::nullopt;
-}
-
 // Names that Qt gives its own inner parts ("qt_scrollarea_viewport", "_layout").
 bool qtsOwn(const QString& name) {
     return name.startsWith(QLatin1String("qt_")) || name.startsWith(QLatin1Char('_'));

@@ -4,6 +4,7 @@
 // patterns. Then the program's own catalogues: in each language every caption of the
 // designed layout fits its control.
 #include "collection/collection.h"
+#include "every_window.h"
 #include "exchange_dialogs/import_preview.h"
 #include "grid/msflexgrid.h"
 #include "model/undo_history.h"
@@ -48,22 +49,6 @@ private:
     BracketTranslator translator_;
 };
 
-QString shownText(const QObject* object) {
-    if (const auto* button = qobject_cast<const QPushButton*>(object)) {
-        return button->text();
-    }
-    if (const auto* label = qobject_cast<const QLabel*>(object)) {
-        return label->text();
-    }
-    if (const auto* menu = qobject_cast<const QMenu*>(object)) {
-        return menu->title();
-    }
-    if (const auto* action = qobject_cast<const QAction*>(object)) {
-        return action->text();
-    }
-    return QStringLiteral("<not a control>");
-}
-
 // The controls of the designed layout, whose sizes are fixed.
 QList<QWidget*> designedControls(Form1& form) {
     return {form.mnuAddMovie,    form.cmdModify,     form.cmdExitBtn,      form.cmdSortByFormat,
@@ -91,7 +76,7 @@ QStringList cutOff(Form1& form) {
         }
         if (needed > room) {
             cut.append(QStringLiteral("\"%1\" needs %2 pixels of %3")
-                           .arg(shownText(control))
+                           .arg(captionOf(control).value_or(QString()))
                            .arg(needed)
                            .arg(room));
         }
@@ -162,7 +147,8 @@ private Q_SLOTS:
         for (const auto& [name, source] : texts) {
             const QObject* object = app.form().findChild<QObject*>(QLatin1String(name));
             QVERIFY2(object != nullptr, name);
-            QCOMPARE(shownText(object), QStringLiteral("[%1]").arg(QLatin1String(source)));
+            QCOMPARE(captionOf(object).value_or(QString()),
+                     QStringLiteral("[%1]").arg(QLatin1String(source)));
         }
         QCOMPARE(app.form().MSFlexGrid1->accessibleName(), QStringLiteral("[Movies]"));
         // Every caption still fits: the wider ones take the room they need.

@@ -9,7 +9,10 @@
 #include "test_files.h"
 #include "widgets/recent_menu.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
@@ -58,4 +61,26 @@ bool partOfWindow(const QObject* object, const QWidget* window) {
         }
     }
     return false;
+}
+
+std::optional<QString> captionOf(const QObject* object) {
+    if (const auto* menu = qobject_cast<const QMenu*>(object)) {
+        return menu->title();
+    }
+    if (const auto* w = qobject_cast<const QWidget*>(object); w != nullptr && w->isWindow()) {
+        return w->windowTitle();
+    }
+    if (const auto* action = qobject_cast<const QAction*>(object)) {
+        return action->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(object)) {
+        return button->text();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(object)) {
+        return label->text();
+    }
+    if (const auto* frame = qobject_cast<const QGroupBox*>(object)) {
+        return frame->title();
+    }
+    return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 // Every window of the program, opened as a user opens it through the main window's own
 // buttons and menu items, by object name: Form1, frmAdd, frmModify, frmOptions, frmAbout,
@@ -18,3 +19,7 @@ QMap<QString, QPointer<QWidget>> openEveryWindow(
 // True when `object` is part of `window` and not of another window inside it; a menu is a
 // window of its own to Qt but part of the window whose menu bar holds it.
 bool partOfWindow(const QObject* object, const QWidget* window);
+
+// The text an object shows as its caption: text() of labels, buttons and menu items, title()
+// of menus and frames, windowTitle() of windows; none for an object that has no caption.
+std::optional<QString> captionOf(const QObject* object);
