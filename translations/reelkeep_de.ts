@@ -1526,23 +1526,6 @@ DVD, LD, VHS, DivX, VCD, TV-Aufnahmen und mehr.</translation>
 <context>
     <name>frmStatistics</name>
     <message>
-        <source>Unknown</source>
-        <translation>Unbekannt</translation>
-    </message>
-    <message>
-        <source>No rating</source>
-        <translation>Keine Bewertung</translation>
-    </message>
-    <message>
-        <source>No year</source>
-        <translation>Kein Jahr</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <comment>a decade: 1990s</comment>
-        <translation>%1er</translation>
-    </message>
-    <message>
         <source>Save %1 as PNG</source>
         <translation>„%1“ als PNG speichern</translation>
     </message>

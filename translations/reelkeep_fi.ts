@@ -1526,23 +1526,6 @@ DVD, LD, VHS, DivX, VCD, TV-tallenteet ja muuta.</translation>
 <context>
     <name>frmStatistics</name>
     <message>
-        <source>Unknown</source>
-        <translation>Tuntematon</translation>
-    </message>
-    <message>
-        <source>No rating</source>
-        <translation>Ei arvosanaa</translation>
-    </message>
-    <message>
-        <source>No year</source>
-        <translation>Ei vuotta</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <comment>a decade: 1990s</comment>
-        <translation>%1-luku</translation>
-    </message>
-    <message>
         <source>Save %1 as PNG</source>
         <translation>Tallenna %1 PNG-kuvana</translation>
     </message>

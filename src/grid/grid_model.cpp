@@ -34,16 +34,6 @@ Qt::Alignment alignmentFor(qint16 code) {
     }
 }
 
-// What a picture says: a medium's spoken name in the user's language.
-QString spokenText(Picture picture) {
-    for (const Medium& medium : kMedia) {
-        if (medium.picture == picture) {
-            return QCoreApplication::translate("Medium", medium.spokenName);
-        }
-    }
-    return pictureText(picture);
-}
-
 }  // namespace
 
 GridModel::GridModel(GridData& data, QObject* parent) : QAbstractTableModel(parent), data_(data) {
@@ -129,7 +119,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleTextRole: {
             const Picture picture = data_.cellPicture(row, col);
             if (picture != Picture::None) {
-                return spokenText(picture);
+                return pictureText(picture);
             }
             if (role == Qt::ToolTipRole) {
                 return QVariant();

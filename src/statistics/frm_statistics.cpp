@@ -39,40 +39,6 @@ void installWindowRole() {
     Q_UNUSED(installed);
 }
 
-// The bars' labels as the window shows them. The collection counts in English; the media,
-// the decades and the bars of movies with no medium, rating or year known are shown in the
-// user's language. Ratings are figures, and genres the collection's own words.
-QString mediumLabel(const QString& label) {
-    for (const Medium& medium : kMedia) {
-        if (label == QLatin1String(medium.optionCaption)) {
-            return QCoreApplication::translate("Medium", medium.optionCaption);
-        }
-    }
-    return label == kUnknownMedium ? frmStatistics::tr("Unknown") : label;
-}
-
-QString ratingLabel(const QString& label) {
-    return label == kNoRatingBar ? frmStatistics::tr("No rating") : label;
-}
-
-QString decadeLabel(const QString& label) {
-    if (label == kNoYearBar) {
-        return frmStatistics::tr("No year");
-    }
-    bool isDecade = false;
-    const int decade = label.chopped(1).toInt(&isDecade);
-    return isDecade && label.endsWith(QLatin1Char('s'))
-               ? frmStatistics::tr("%1s", "a decade: 1990s").arg(decade)
-               : label;
-}
-
-std::vector<StatBar> shownBars(std::vector<StatBar> bars, QString (*label)(const QString&)) {
-    for (StatBar& bar : bars) {
-        bar.label = label(bar.label);
-    }
-    return bars;
-}
-
 }  // namespace
 
 QString frmStatistics::totalText(int movies) {
@@ -145,9 +111,9 @@ void frmStatistics::refresh() {
     }
     stats_ = collectionStats(host_.collection().table());
     totalLabel->setText(totalText(stats_.movies));
-    mediumChart->setBars(shownBars(stats_.media, mediumLabel));
-    ratingChart->setBars(shownBars(stats_.ratings, ratingLabel));
-    decadeChart->setBars(shownBars(stats_.decades, decadeLabel));
+    mediumChart->setBars(stats_.media);
+    ratingChart->setBars(stats_.ratings);
+    decadeChart->setBars(stats_.decades);
     genreChart->setBars(stats_.genres);
 }
 
