@@ -1,7 +1,6 @@
 #include "grid/grid_model.h"
 
 #include "model/grid_data.h"
-#include "model/medium.h"
 #include "model/shown_text.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,6 @@
 #include "statistics/frm_statistics.h"
 
 #include "collection/collection.h"
-#include "model/medium.h"
 #include "platform/desktop.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
