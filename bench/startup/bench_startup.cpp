@@ -1,5 +1,5 @@
-// Start-up of the program against a minimal window, and start-up with a full collection
-// against an empty start, each a fresh process, taking turns.
+// Start-up of the program against a minimal window, start-up with a full collection against
+// an empty start, and start-up in German against English, each a fresh process, taking turns.
 #include "bench_util.h"
 #include "database/database_writer.h"
 #include "model/movie_table.h"
@@ -15,8 +15,20 @@
 
 namespace {
 
-double startOnce(const QString& program, const QStringList& arguments = {}) {
+// The program in English, and in German with its catalogue and Qt's own loaded.
+QProcessEnvironment speaking(const char* locale) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+        environment.remove(QLatin1String(name));
+    }
+    environment.insert(QStringLiteral("LANG"), QLatin1String(locale));
+    return environment;
+}
+
+double startOnce(const QString& program, const QStringList& arguments = {},
+                 const QProcessEnvironment& environment = speaking("C.UTF-8")) {
     QProcess probe;
+    probe.setProcessEnvironment(environment);
     QElapsedTimer timer;
     timer.start();
     probe.start(program, arguments);
@@ -61,18 +73,23 @@ int main(int argc, char* argv[]) {
     std::vector<double> program;
     std::vector<double> minimal;
     std::vector<double> listed;
+    std::vector<double> german;
+    const QProcessEnvironment inGerman = speaking("de_DE.UTF-8");
     startOnce(reelkeep);
+    startOnce(reelkeep, {}, inGerman);
     startOnce(minimalWindow);
     startOnce(reelkeep, {collection});
     for (int i = 0; i < 31; ++i) {
         minimal.push_back(startOnce(minimalWindow));
         program.push_back(startOnce(reelkeep));
         listed.push_back(startOnce(reelkeep, {collection}));
+        german.push_back(startOnce(reelkeep, {}, inGerman));
     }
     for (const auto& [times, what] :
          {std::pair{&program, "the program did not paint its window"},
           std::pair{&minimal, "the minimal window did not paint"},
-          std::pair{&listed, "the program did not paint its 10000 movies"}}) {
+          std::pair{&listed, "the program did not paint its 10000 movies"},
+          std::pair{&german, "the program did not paint its window in German"}}) {
         if (std::any_of(times->begin(), times->end(), [](double ms) { return ms < 0; })) {
             std::fprintf(stderr, "%s within 30 s\n", what);
             return 1;
@@ -83,5 +100,7 @@ int main(int argc, char* argv[]) {
              "minimal window: menu bar and table view", median(minimal), "ratio <= 1.15");
     printRow("start-up with 10000 movies, grid listed", median(listed),
              "start-up with no collection", median(program), "ratio <= 1.5");
+    printRow("start-up in German (its catalogue and Qt's)", median(german), "start-up in English",
+             median(program), "ratio <= 1.1");
     return 0;
 }

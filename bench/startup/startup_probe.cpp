@@ -1,7 +1,7 @@
 // Starts like the program (or like a minimal window) and prints "painted" once the main
-// window has painted, then quits. Given a collection, the program opens it after showing
-// its window, as a file named on its command line is opened, and "painted" waits for the
-// first paint after the collection is listed.
+// window has painted, then quits. The program speaks the language of LANG, as it does. Given a
+// collection, the program opens it after showing its window, as a file named on its command line is
+// opened, and "painted" waits for the first paint after the collection is listed.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -16,6 +16,7 @@
 #include "main_window/form1.h"
 #include "platform/file_memory.h"
 #include "platform/qt_desktop.h"
+#include "platform/translations.h"
 #include "widgets/copy_channel.h"
 #endif
 
@@ -46,6 +47,7 @@ int main(int argc, char* argv[]) {
     PaintWatch watch;
 #ifdef PROBE_REELKEEP
     QApplication::setApplicationName(QStringLiteral("Reelkeep"));
+    installTranslations(app);
     QtDesktop desktop;
     Form1 window(desktop);
     desktop.setOwner(&window);
