@@ -1,6 +1,6 @@
 # Reelkeep's name on a desktop and its Debian package.
 
-# The application id (reverse DNS, as the freedesktop specifications ask) names the desktop
+# The application id (a reversed domain name, as desktops expect of one) names the desktop
 # entry, the icon, the MIME package and the AppStream metainfo, and is the desktop file name
 # main.cpp gives Qt. The binary, the MIME type application/x-reelkeep, the window class and
 # the folders of the user's settings and state keep their names, so users' data stays put.
