@@ -3,13 +3,14 @@
 // narrowing them), statistics.png (View > Statistics of them) and a picture of each menu of
 // the menu bar (menu-file.png, ...), in the Fusion style with its light palette or a dark
 // one. Run it with QT_SCALE_FACTOR=2 to see the window at twice
-// the size.
+// the size, and with LANG=de_DE.UTF-8 or fi_FI.UTF-8 to see it in German or Finnish.
 #include "collection/collection.h"
 #include "dark_palette.h"
 #include "grid/find_bar.h"
 #include "main_window/form1.h"
 #include "model/grid_data.h"
 #include "platform/scripted_desktop.h"
+#include "platform/translations.h"
 #include "statistics/frm_statistics.h"
 
 #include <QMenu>
@@ -55,6 +56,7 @@ const Sample kSamples[] = {
 int main(int argc, char* argv[]) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication app(argc, argv);
+    installTranslations(app);
     if (argc < 2) {
         qWarning("usage: look_shots <folder> [dark]");
         return 2;
