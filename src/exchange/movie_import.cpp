@@ -641,8 +641,10 @@ QString Note::linesText() const {
         shown += static_cast<int>(j - i + 1);
         i = j + 1;
     }
-    QString result = (lines.size() == 1 ? Text::tr("line %1") : Text::tr("lines %1"))
-                         .arg(runs.join(QStringLiteral(", ")));
+    const QString places = byMovie
+                               ? (lines.size() == 1 ? Text::tr("movie %1") : Text::tr("movies %1"))
+                               : (lines.size() == 1 ? Text::tr("line %1") : Text::tr("lines %1"));
+    QString result = places.arg(runs.join(QStringLiteral(", ")));
     if (i < lines.size()) {
         result += Text::tr(" and %1 more").arg(lines.size() - shown);
     }

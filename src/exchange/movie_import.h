@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/csv.h"
+#include "exchange/import_sheet.h"
 #include "exchange/movie_csv.h"
 
 #include <QByteArrayView>
@@ -29,17 +30,6 @@ inline constexpr int kFieldCount = 9;
 
 // The field's name as the preview shows it: "Name", "Year", ..., "No." and "(ignored)".
 QString fieldLabel(Field field);
-
-// The rows of a file as read, the header first.
-struct Sheet {
-    QList<Csv::Record> rows;
-    // Not empty when nothing can be imported; says why, in a sentence.
-    QString error;
-    // Rows past kMaxRows are not kept.
-    int rowsNotKept = 0;
-    // Read from a CSV file, not a spreadsheet.
-    bool csv = true;
-};
 
 // A full collection and a header are kept; the rows past them are counted up to
 // kMaxRowsRead, where a file is given up as no list of movies.
@@ -82,17 +72,6 @@ Choices guessChoices(const Sheet& sheet, const MovieTable* collection = nullptr)
 bool needsFormulaGuard(QStringView text);
 // The cell without that apostrophe; any other cell as it stands.
 QString withoutFormulaGuard(const QString& cell);
-
-// One cause and the lines of the file it touched, said once: "ratings on a scale of 1 to
-// 10 halved" with lines 2 to 6.
-struct Note {
-    QString text;
-    QList<int> lines;
-    // "line 4", "lines 2-6, 9, 12-14"; a long list ends in "and N more".
-    QString linesText() const;
-    // The text and its lines: "ratings on a scale of 1 to 10 halved: lines 2-6".
-    QString shown() const;
-};
 
 // A movie of the collection that the file changes (an update).
 struct MovieUpdate {

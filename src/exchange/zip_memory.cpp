@@ -1,5 +1,7 @@
 #include "exchange/zip_memory.h"
 
+#include <minizip/unzip.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -62,4 +64,51 @@ int ZCALLBACK noError(voidpf, voidpf) {
 zlib_filefunc64_def zipMemoryFunctions(ZipMemoryFile& file) {
     return {openMemory, readMemory,  writeMemory, tellMemory,
             seekMemory, closeMemory, noError,     &file};
+}
+
+ZipMember unzipMember(QByteArrayView archive, const QList<QByteArray>& names, qint64 maxBytes) {
+    ZipMember member;
+    ZipMemoryFile file{QByteArray::fromRawData(archive.data(), archive.size())};
+    zlib_filefunc64_def functions = zipMemoryFunctions(file);
+    unzFile zip = unzOpen2_64("archive", &functions);
+    if (zip == nullptr) {
+        return member;
+    }
+    const auto found = std::find_if(names.begin(), names.end(), [zip](const QByteArray& name) {
+        return unzLocateFile(zip, name.constData(), 2) == UNZ_OK;
+    });
+    if (found == names.end()) {
+        unzClose(zip);
+        return member;
+    }
+    member.status = ZipMember::Found;
+    if (unzOpenCurrentFile(zip) != UNZ_OK) {
+        member.status = ZipMember::Damaged;
+        unzClose(zip);
+        return member;
+    }
+    char chunk[65536];
+    for (;;) {
+        const int got = unzReadCurrentFile(zip, chunk, sizeof chunk);
+        if (got < 0) {
+            member.status = ZipMember::Damaged;
+            break;
+        }
+        if (got == 0) {
+            break;
+        }
+        if (member.bytes.size() + got > maxBytes) {
+            member.status = ZipMember::TooLarge;
+            break;
+        }
+        member.bytes.append(chunk, got);
+    }
+    if (unzCloseCurrentFile(zip) != UNZ_OK && member.status == ZipMember::Found) {
+        member.status = ZipMember::Damaged;
+    }
+    unzClose(zip);
+    if (member.status != ZipMember::Found) {
+        member.bytes.clear();
+    }
+    return member;
 }
