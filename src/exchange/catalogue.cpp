@@ -10,6 +10,8 @@
 
 namespace Catalogue {
 
+using MovieImport::moviesText;
+
 namespace {
 
 struct Text {
@@ -47,10 +49,6 @@ static_assert(std::size(kHoldings) == static_cast<std::size_t>(Holding::Items) +
 
 // Names a note lists before it counts the rest.
 constexpr int kNamesShown = 10;
-
-QString moviesText(int n) {
-    return n == 1 ? Text::tr("1 movie") : Text::tr("%1 movies").arg(n);
-}
 
 QString namesText(const QStringList& names) {
     QStringList shown = names.mid(0, kNamesShown);
@@ -111,7 +109,6 @@ QString unpacksTooLarge(qint64 mb) {
 
 Builder::Builder(const char* program) : program_(program) {
     sheet_.byMovie = true;
-    sheet_.csv = false;
     sheet_.rows.append(Csv::Record{0, headers(), QString()});
 }
 
@@ -282,7 +279,6 @@ MovieImport::Sheet Builder::fail(const QString& reason) const {
 MovieImport::Sheet Builder::refuse(const QString& sentence) {
     MovieImport::Sheet sheet;
     sheet.byMovie = true;
-    sheet.csv = false;
     sheet.error = sentence;
     return sheet;
 }

@@ -7,6 +7,8 @@
 
 namespace MovieImport {
 
+struct Format;
+
 // One cause and the lines of the file it touched, said once: "ratings on a scale of 1 to
 // 10 halved" with lines 2 to 6. In a catalogue of another program the places are the
 // movies' places in the file: "movies 2-6".
@@ -21,6 +23,9 @@ struct Note {
     QString shown() const;
 };
 
+// "1 movie", "12 movies", in the user's language.
+QString moviesText(int count);
+
 // The rows of a file as read, the header first.
 struct Sheet {
     QList<Csv::Record> rows;
@@ -28,8 +33,8 @@ struct Sheet {
     QString error;
     // Rows past kMaxRows are not kept.
     int rowsNotKept = 0;
-    // Read from a CSV file, not a spreadsheet.
-    bool csv = true;
+    // The format the file was read as (readFile sets it); none for CSV.
+    const Format* format = nullptr;
     // The rows are the movies of another catalogue program's collection, read by one of
     // the catalogue readers: the header names the values each reader gives, a row's `line`
     // is the movie's place in the file (the first is 1), and `error` is a sentence of its

@@ -480,7 +480,6 @@ Sheet readCsv(QByteArrayView bytes) {
 
 Sheet readSpreadsheet(QByteArrayView bytes) {
     Sheet sheet;
-    sheet.csv = false;
     if (bytes.size() > MovieCsv::kMaxFileBytes) {
         sheet.error = tooLarge();
         return sheet;
@@ -493,28 +492,6 @@ Sheet readSpreadsheet(QByteArrayView bytes) {
         sheet.rows.clear();
     }
     return sheet;
-}
-
-bool isMovieList(const QString& path) {
-    static const QStringList listSuffixes = {QStringLiteral("csv"), QStringLiteral("tsv"),
-                                             QStringLiteral("txt"), QStringLiteral("xlsx"),
-                                             QStringLiteral("ods")};
-    if (listSuffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive)) {
-        return true;
-    }
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && SheetFile::looksLikeZip(file.read(4));
-}
-
-Sheet readFile(const QString& path) {
-    QFile file;
-    openFileForRead(file, path);
-    errno = 0;
-    const QByteArray bytes = file.read(MovieCsv::kMaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        throw RuntimeError(errorNumberFromErrno(errno, false));
-    }
-    return SheetFile::looksLikeZip(bytes) ? readSpreadsheet(bytes) : readCsv(bytes);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -651,6 +628,10 @@ QString Note::linesText() const {
     return result;
 }
 
+QString moviesText(int count) {
+    return count == 1 ? Text::tr("1 movie") : Text::tr("%1 movies").arg(count);
+}
+
 QString Note::shown() const {
     return lines.isEmpty() ? text : text + QStringLiteral(": ") + linesText();
 }
@@ -730,7 +711,20 @@ public:
             if (known && known->field == Field::Number) {
                 continue;
             }
-            (isAverageRating(folded(header[c])) ? averages : unknown).append(quoted(header[c]));
+            if (!sheet_.byMovie) {
+                (isAverageRating(folded(header[c])) ? averages : unknown).append(quoted(header[c]));
+                continue;
+            }
+            // A catalogue's column says how many movies have a value there; an empty one
+            // leaves nothing behind.
+            int filled = 0;
+            forEachCell(sheet_, static_cast<int>(c), [&filled](const QString& value, int) {
+                filled += value.trimmed().isEmpty() ? 0 : 1;
+            });
+            if (filled > 0) {
+                unknown.append(quoted(header[c]) + QStringLiteral(" (") + moviesText(filled) +
+                               QLatin1Char(')'));
+            }
         }
         const int line = sheet_.rows.first().line;
         if (!averages.isEmpty()) {
@@ -1042,6 +1036,17 @@ Plan makePlan(const Sheet& sheet, const Choices& choices, const MovieTable& coll
         }
     }
     plan.moviesNotKept += sheet.rowsNotKept;
+    // What the reader of another program's collection changed or left behind.
+    for (const Note& note : sheet.notes) {
+        (note.lines.isEmpty() ? plan.problems : plan.changes).append(note);
+    }
+    if (sheet.byMovie) {
+        for (QList<Note>* notes : {&plan.changes, &plan.problems}) {
+            for (Note& note : *notes) {
+                note.byMovie = true;
+            }
+        }
+    }
     if (plan.update) {
         for (int i = 1; i <= collection.MovieCount; ++i) {
             if (!seen[static_cast<std::size_t>(i)]) {

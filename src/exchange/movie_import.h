@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/csv.h"
+#include "exchange/import_formats.h"
 #include "exchange/import_sheet.h"
 #include "exchange/movie_csv.h"
 
@@ -41,14 +42,6 @@ inline constexpr int kMaxRowsRead = 100000;
 Sheet readCsv(QByteArrayView bytes);
 // The first sheet of an .xlsx or .ods file. Any bytes.
 Sheet readSpreadsheet(QByteArrayView bytes);
-// A CSV file or a spreadsheet, told apart by its content; at most MovieCsv::kMaxFileBytes
-// of it are read. Throws RuntimeError when the file cannot be read.
-Sheet readFile(const QString& path);
-// Whether a file given from outside the program is a movie list for the import rather than
-// a collection: a CSV, text or spreadsheet file by its extension, or any zip archive by its
-// first bytes.
-bool isMovieList(const QString& path);
-
 // What the user decides in the preview.
 struct Choices {
     // The field of each column of the header row, in file order.

@@ -47,8 +47,6 @@ struct FileKind {
     const char* patterns;
 };
 
-constexpr FileKind kSpreadsheets{
-    QT_TRANSLATE_NOOP("ExchangeCommands", "Spreadsheets (*.xlsx;*.ods)"), "*.xlsx;*.ods"};
 constexpr FileKind kWorkbooks{QT_TRANSLATE_NOOP("ExchangeCommands", "Excel Workbooks (*.xlsx)"),
                               "*.xlsx"};
 constexpr FileKind kCsvFiles{QT_TRANSLATE_NOOP("ExchangeCommands", "CSV Files (*.csv)"), "*.csv"};
@@ -65,6 +63,15 @@ QString fileFilter(std::initializer_list<FileKind> kinds) {
     parts << ExchangeCommands::tr(kAllFiles.description) << QLatin1String(kAllFiles.patterns);
     return parts.join(QLatin1Char('|'));
 }
+
+// The filter of an import's dialog: the formats of the import formats' table, then every
+// file.
+QString importFilter(std::initializer_list<MovieImport::Family> families,
+                     const char* together = nullptr) {
+    return MovieImport::fileFilter(families, together) + QLatin1Char('|') + fileFilter({});
+}
+
+const char* const kAllCatalogues = QT_TRANSLATE_NOOP("ImportFormats", "Movie Catalogues (%1)");
 
 // The paper of the user's country (Letter where it is the custom, A4 elsewhere) with
 // margins of 15 mm, for the printer and the PDF alike.
@@ -87,6 +94,8 @@ ExchangeCommands::ExchangeCommands(MainWindowHost& host, QMenu* file, QAction* e
     importMenu->setObjectName(QStringLiteral("importMenu"));
     importCsvAction = namedAction(importMenu, tr(kCsvItem), "importCsvAction");
     importSheetAction = namedAction(importMenu, tr(kSheetImportItem), "importSheetAction");
+    importCatalogueAction =
+        namedAction(importMenu, tr(kCatalogueImportItem), "importCatalogueAction");
     file->insertMenu(exitItem, importMenu);
     exportMenu = new QMenu(tr(kExportMenu), file);
     exportMenu->setObjectName(QStringLiteral("exportMenu"));
@@ -102,6 +111,7 @@ ExchangeCommands::ExchangeCommands(MainWindowHost& host, QMenu* file, QAction* e
 
     connect(importCsvAction, &QAction::triggered, this, &ExchangeCommands::importCsv);
     connect(importSheetAction, &QAction::triggered, this, &ExchangeCommands::importSpreadsheet);
+    connect(importCatalogueAction, &QAction::triggered, this, &ExchangeCommands::importCatalogue);
     connect(exportCsvAction, &QAction::triggered, this, &ExchangeCommands::exportCsv);
     connect(exportSheetAction, &QAction::triggered, this, &ExchangeCommands::exportSpreadsheet);
     connect(exportPdfAction, &QAction::triggered, this, &ExchangeCommands::exportPdf);
@@ -230,11 +240,17 @@ void ExchangeCommands::print() {
 }
 
 void ExchangeCommands::importCsv() {
-    importChosen(tr(kImportTitle), fileFilter({kCsvFiles}));
+    importChosen(tr(kImportTitle), importFilter({MovieImport::Family::List}));
 }
 
 void ExchangeCommands::importSpreadsheet() {
-    importChosen(tr(kImportSheetTitle), fileFilter({kSpreadsheets, kCsvFiles}));
+    importChosen(tr(kImportSheetTitle),
+                 importFilter({MovieImport::Family::Spreadsheet, MovieImport::Family::List}));
+}
+
+void ExchangeCommands::importCatalogue() {
+    importChosen(tr(kImportCatalogueTitle),
+                 importFilter({MovieImport::Family::Catalogue}, kAllCatalogues));
 }
 
 void ExchangeCommands::importChosen(const QString& title, const QString& filter) {
@@ -270,6 +286,15 @@ void ExchangeCommands::previewImport(const QString& path, CollectionFiles::Namin
         const QString text = naming == CollectionFiles::Naming::Named
                                  ? CollectionFiles::namedFailure(path, e.description())
                                  : e.description();
+        host_.desktop().message(text, Desktop::Buttons::Ok, Desktop::Icon::None);
+        return;
+    }
+    // Another program's collection that cannot come (a collection of books, a newer
+    // version, a damaged file) is refused before any preview: its sentence says why.
+    if (sheet.byMovie && !sheet.error.isEmpty()) {
+        const QString text = naming == CollectionFiles::Naming::Named
+                                 ? CollectionFiles::namedFailure(path, sheet.error)
+                                 : sheet.error;
         host_.desktop().message(text, Desktop::Buttons::Ok, Desktop::Icon::None);
         return;
     }

@@ -28,6 +28,8 @@ public:
     static constexpr char kImportMenu[] = QT_TR_NOOP("Import");
     static constexpr char kImportTitle[] = QT_TR_NOOP("Import CSV");
     static constexpr char kImportSheetTitle[] = QT_TR_NOOP("Import Spreadsheet");
+    static constexpr char kImportCatalogueTitle[] = QT_TR_NOOP("Import from Another Catalogue");
+    static constexpr char kCatalogueImportItem[] = QT_TR_NOOP("From Another Catalogue...");
     static constexpr char kExportMenu[] = QT_TR_NOOP("Export");
     static constexpr char kCsvItem[] = QT_TR_NOOP("CSV...");
     static constexpr char kPdfItem[] = QT_TR_NOOP("PDF...");
@@ -46,6 +48,9 @@ public:
     // its changes as one undoable step.
     void importCsv();
     void importSpreadsheet();
+    // The same for a collection of another catalogue program (GCstar, Tellico, Ant Movie
+    // Catalog, Data Crow, Griffith, Movie Collector, Delicious Library).
+    void importCatalogue();
     // The preview of the list in `path`; a file that cannot be read is said so, named when
     // it came from outside the program.
     void previewImport(const QString& path,
@@ -66,6 +71,7 @@ public:
     QMenu* importMenu = nullptr;
     QAction* importCsvAction = nullptr;
     QAction* importSheetAction = nullptr;
+    QAction* importCatalogueAction = nullptr;
     QMenu* exportMenu = nullptr;
     QAction* exportCsvAction = nullptr;
     QAction* exportSheetAction = nullptr;

@@ -1,6 +1,7 @@
 #include "exchange_dialogs/import_preview.h"
 
 #include "edit_dialogs/dialog_controls.h"
+#include "exchange/import_formats.h"
 #include "exchange/import_preview_model.h"
 #include "model/medium.h"
 #include "model/movie_table.h"
@@ -60,8 +61,10 @@ QVBoxLayout* addPane(QSplitter* splitter, QLabel* caption, QWidget* widget) {
 ImportPreview::ImportPreview(ImportPreviewModel* model, const QString& fileName, QWidget* parent)
     : QDialog(parent), model_(model) {
     setObjectName(QStringLiteral("ImportPreview"));
-    setWindowTitle(
-        tr(model_->sheet().csv ? kTitle : kSpreadsheetTitle).arg(QFileInfo(fileName).fileName()));
+    setWindowTitle(MovieImport::previewTitle(model_->sheet().format != nullptr
+                                                 ? *model_->sheet().format
+                                                 : MovieImport::formatNamed("CSV"),
+                                             QFileInfo(fileName).fileName()));
     model_->setParent(this);
     const int charWidth = fontMetrics().horizontalAdvance(QLatin1Char('x'));
 

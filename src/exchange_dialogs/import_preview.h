@@ -24,10 +24,6 @@ class QWidget;
 class ImportPreview : public QDialog {
     Q_OBJECT
 public:
-    // The window's title for a CSV file and for a spreadsheet; %1 is the file's name.
-    static constexpr char kTitle[] = QT_TR_NOOP("Import CSV - %1");
-    static constexpr char kSpreadsheetTitle[] = QT_TR_NOOP("Import Spreadsheet - %1");
-
     // Takes the model.
     ImportPreview(ImportPreviewModel* model, const QString& fileName, QWidget* parent);
 

@@ -311,8 +311,9 @@ private Q_SLOTS:
                  (QList<QAction*>{action(app, "exportCsvAction"), action(app, "exportSheetAction"),
                                   action(app, "exportPdfAction")}));
         const QMenu* importMenu = app.form().findChild<QMenu*>(QStringLiteral("importMenu"));
-        QCOMPARE(importMenu->actions(), (QList<QAction*>{action(app, "importCsvAction"),
-                                                         action(app, "importSheetAction")}));
+        QCOMPARE(importMenu->actions(),
+                 (QList<QAction*>{action(app, "importCsvAction"), action(app, "importSheetAction"),
+                                  action(app, "importCatalogueAction")}));
     }
 
     // The preview shows what Import will add and every problem; nothing changes until

@@ -459,7 +459,7 @@ private Q_SLOTS:
             sheetOf({kUpdateFile[0],
                      kUpdateFile[1],
                      {QStringLiteral("2"), QStringLiteral("Brazil"), QStringLiteral("1985")}});
-        sheet.csv = false;
+        sheet.format = &MovieImport::formatNamed("Spreadsheet");
         auto* model = new ImportPreviewModel(sheet, table, kFormatVhs);
         ImportPreview preview(model, QStringLiteral("list.xlsx"), nullptr);
         preview.show();
