@@ -38,7 +38,9 @@ void describeCommandLine(QCommandLineParser& parser) {
         QCoreApplication::translate(
             "CommandLine",
             "A collection (.kvr) to open after start-up, or a movie list (CSV, "
-            "spreadsheet) to import. With Reelkeep already running, that copy opens it."),
+            "spreadsheet) or another catalogue program's collection (GCstar, Tellico, Ant "
+            "Movie Catalog, Data Crow, Griffith, Movie Collector, Delicious Library) to "
+            "import. With Reelkeep already running, that copy opens it."),
         QStringLiteral("[file]"));
 }
 

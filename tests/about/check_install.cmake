@@ -61,7 +61,8 @@ endforeach()
 set(desktop "${PREFIX}/${DATADIR}/applications/${APP_ID}.desktop")
 file(STRINGS "${desktop}" lines)
 foreach(expected "Type=Application" "Name=Reelkeep" "Icon=${APP_ID}"
-                 "Exec=reelkeep --in-config-folder %f" "MimeType=application/x-reelkeep;"
+                 "Exec=reelkeep --in-config-folder %f"
+                 "MimeType=application/x-reelkeep;application/x-gcstar;application/x-tellico;application/x-ant-movie-catalog;"
                  "Terminal=false" "StartupWMClass=Reelkeep")
   if(NOT expected IN_LIST lines)
     message(FATAL_ERROR "${desktop} lacks the line ${expected}")
@@ -104,4 +105,25 @@ string(REPLACE "." "\\." entry "${APP_ID}.desktop")
 if(NOT out MATCHES "Default application for [^:]*: ${entry}")
   message(FATAL_ERROR "collections do not open with Reelkeep: ${out}")
 endif()
+# Other catalogue programs' collections are known by their names (an .amc file by its
+# first bytes too), and Reelkeep is among the programs that open them.
+file(WRITE "${files}/movies.gcs" "<?xml version=\"1.0\"?><collection type=\"GCfilms\"/>")
+file(WRITE "${files}/movies.tc" "PK")
+file(WRITE "${files}/movies.amc" " AMC_4.2 Ant Movie Catalog 4.2.x")
+file(WRITE "${files}/catalog" " AMC_4.2 Ant Movie Catalog 4.2.x")
+foreach(pair "movies.gcs=application/x-gcstar" "movies.tc=application/x-tellico"
+             "movies.amc=application/x-ant-movie-catalog" "catalog=application/x-ant-movie-catalog")
+  string(REPLACE "=" ";" pair "${pair}")
+  list(GET pair 0 file)
+  list(GET pair 1 type)
+  execute_process(COMMAND ${env} ${GIO} info -a standard::content-type "${files}/${file}"
+                  OUTPUT_VARIABLE out ERROR_QUIET)
+  if(NOT out MATCHES "standard::content-type: ${type}")
+    message(FATAL_ERROR "${file} is not known as ${type}: ${out}")
+  endif()
+  execute_process(COMMAND ${env} ${GIO} mime ${type} OUTPUT_VARIABLE out ERROR_QUIET)
+  if(NOT out MATCHES "Registered applications:[^R]*${entry}")
+    message(FATAL_ERROR "Reelkeep is not among the programs that open ${type}: ${out}")
+  endif()
+endforeach()
 file(REMOVE_RECURSE "${PREFIX}")
