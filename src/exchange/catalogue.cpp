@@ -4,7 +4,6 @@
 #include "model/movie_table.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <cmath>
 #include <cstring>
 
@@ -107,7 +106,15 @@ QString unpacksTooLarge(qint64 mb) {
     return Text::tr("it unpacks to more than %1 MB").arg(mb);
 }
 
-Builder::Builder(const char* program) : program_(program) {
+Builder::Builder(const char* program)
+    : program_(program),
+      regionNote_(Text::tr("regions written as the pick list writes them ('Region 2' as 'R2')")),
+      tenNote_(Text::tr("ratings on a scale of 0 to 10 halved")),
+      hundredNote_(Text::tr("ratings on a scale of 0 to 100 divided by 20")),
+      belowOneNote_(
+          QCoreApplication::translate("MovieImport", "ratings below 1 become 1, the lowest")),
+      roundedNote_(
+          QCoreApplication::translate("MovieImport", "ratings rounded to the nearest half step")) {
     sheet_.byMovie = true;
     sheet_.rows.append(Csv::Record{0, headers(), QString()});
 }
@@ -133,15 +140,23 @@ QString Builder::pickListRegion(const QString& region) {
             break;
         }
     }
-    const QStringList parts = text.split(QRegularExpression(QStringLiteral("\\s*[/,;]\\s*")));
-    QStringList codes;
-    for (const QString& part : parts) {
-        if (part.size() != 1 || part[0] < u'0' || part[0] > u'8') {
+    // Digits 0 to 8, one a region, between slashes, commas or semicolons.
+    QString codes;
+    bool digitDue = true;
+    for (const QChar c : text) {
+        if (c == u' ') {
+            continue;
+        }
+        if (digitDue && c >= u'0' && c <= u'8') {
+            codes += (codes.isEmpty() ? QStringLiteral("R") : QStringLiteral("/R")) + c;
+            digitDue = false;
+        } else if (!digitDue && (c == u'/' || c == u',' || c == u';')) {
+            digitDue = true;
+        } else {
             return region.trimmed();
         }
-        codes.append(QLatin1Char('R') + part);
     }
-    return codes.join(QLatin1Char('/'));
+    return digitDue ? region.trimmed() : codes;
 }
 
 std::optional<Builder::Fraction> Builder::fraction(QStringView text) {
@@ -192,8 +207,7 @@ bool Builder::add(const Movie& movie) {
     if (!movie.region.trimmed().isEmpty()) {
         fields[kRegion] = pickListRegion(movie.region);
         if (fields[kRegion] != movie.region.trimmed()) {
-            note(Text::tr("regions written as the pick list writes them ('Region 2' as 'R2')"),
-                 place);
+            note(regionNote_, place);
         }
     }
     QStringList genres;
@@ -208,22 +222,18 @@ bool Builder::add(const Movie& movie) {
             fields[kRating] = QString::number(*s, 'g', 3);
             const double exact = std::min(*movie.rating, movie.ratingScale) * 5 / movie.ratingScale;
             if (movie.ratingScale == 10) {
-                note(Text::tr("ratings on a scale of 0 to 10 halved"), place);
+                note(tenNote_, place);
             } else if (movie.ratingScale == 100) {
-                note(Text::tr("ratings on a scale of 0 to 100 divided by 20"), place);
+                note(hundredNote_, place);
             } else if (movie.ratingScale != 5) {
                 note(Text::tr("ratings on a scale of 0 to %1 brought to 5 stars")
                          .arg(movie.ratingScale),
                      place);
             }
             if (exact < 0.75) {
-                note(QCoreApplication::translate("MovieImport",
-                                                 "ratings below 1 become 1, the lowest"),
-                     place);
+                note(belowOneNote_, place);
             } else if (std::round(exact * 2) / 2 != exact) {
-                note(QCoreApplication::translate("MovieImport",
-                                                 "ratings rounded to the nearest half step"),
-                     place);
+                note(roundedNote_, place);
             }
         }
     }

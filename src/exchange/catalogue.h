@@ -149,6 +149,12 @@ private:
     void note(const QString& text, int movie);
 
     const char* program_;
+    // The notes of changes, in the user's language, made once.
+    const QString regionNote_;
+    const QString tenNote_;
+    const QString hundredNote_;
+    const QString belowOneNote_;
+    const QString roundedNote_;
     MovieImport::Sheet sheet_;
     int added_ = 0;
     bool tooMany_ = false;

@@ -211,6 +211,11 @@ bool Reader::readElement(Element& out) {
                 open.back().attributes = xml_.attributes();
                 break;
             case QXmlStreamReader::Characters:
+                // The blanks that lay out the document between elements are no value.
+                if (!xml_.isWhitespace()) {
+                    open.back().text += xml_.text();
+                }
+                break;
             case QXmlStreamReader::EntityReference:
                 open.back().text += xml_.text();
                 break;

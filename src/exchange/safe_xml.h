@@ -24,7 +24,8 @@ struct Element {
     // Its local name, without a prefix.
     QString name;
     QXmlStreamAttributes attributes;
-    // The character data directly inside it, entity references resolved, as written.
+    // The character data directly inside it, entity references resolved, as written; a
+    // run of blanks alone between two elements is not kept.
     QString text;
     std::vector<Element> children;
 
