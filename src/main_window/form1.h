@@ -217,9 +217,13 @@ public:
     void mnuSaveAsHTML_Click();
 
     // A file from outside the program, named on the command line or handed over by a later
-    // copy: a collection opens as Open opens it, a movie list (CSV, text, spreadsheet) in the
-    // import preview. It is looked at first, and every failure names it.
+    // copy: a collection opens as Open opens it, a movie list (CSV, text, spreadsheet) or
+    // another catalogue program's collection in the import preview. It is looked at first,
+    // and every failure names it.
     void openFromOutside(const QString& path);
+    // A file dropped on the window: a collection opens as Open opens it, with Open's
+    // messages; a movie list or another catalogue's collection in the import preview.
+    void openDropped(const QString& path);
     // The files another copy handed over (none: it only asked for the window): the window
     // comes to the front and each file opens as openFromOutside opens it. While a modal
     // window is open they wait until it closes; once the program is ending they are dropped.

@@ -30,11 +30,11 @@ void Form1::connectFileCommands() {
                                 [this] { return collection_->currentFile(); });
     connect(recentMenu, &RecentMenu::openRequested, this, &Form1::openCollectionFile);
     connect(collection_, &Collection::written, recentMenu, &RecentMenu::fileUsed);
-    // A collection dropped on the window opens as File > Open opens it, unless the program
+    // A collection dropped on the window opens as File > Open opens it, and a movie list or
+    // another catalogue program's collection as File > Import reads it, unless the program
     // is on its way out.
     new FileDropFilter(
-        *this, [this] { return !isEnding(); },
-        [this](const QString& path) { openCollectionFile(path); });
+        *this, [this] { return !isEnding(); }, [this](const QString& path) { openDropped(path); });
 }
 
 // Open reads the chosen file whole into a new collection and replaces the open one only
@@ -51,6 +51,14 @@ void Form1::openCollectionFile(const QString& path) {
     if (CollectionFiles::openFile(*this, path)) {
         recentMenu->fileUsed(path);
     }
+}
+
+void Form1::openDropped(const QString& path) {
+    if (MovieImport::isMovieList(path)) {
+        exchangeCommands->previewImport(path);
+        return;
+    }
+    openCollectionFile(path);
 }
 
 void Form1::openFromOutside(const QString& path) {
