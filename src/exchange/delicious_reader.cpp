@@ -204,11 +204,17 @@ QStringList linesOf(const QString& text) {
     return lines;
 }
 
-// A value that says nothing: empty, or a count or flag of 0.
-bool isUnset(const QString& value) {
-    bool number = false;
-    const double v = value.toDouble(&number);
-    return value.trimmed().isEmpty() || (number && v == 0);
+// A value that says nothing: empty, or a count, rating or flag of 0 ("0", "0.0").
+bool isUnset(QStringView value) {
+    value = value.trimmed();
+    bool zero = false;
+    for (const QChar c : value) {
+        if (c != u'0' && c != u'.') {
+            return false;
+        }
+        zero = zero || c == u'0';
+    }
+    return value.isEmpty() || zero;
 }
 
 // The values of one movie, key by key in either version's names.
@@ -339,8 +345,9 @@ struct Library {
     }
     MovieImport::Sheet finish(const SafeXml::Reader& reader) {
         Builder builder(kProgram);
+        // A fault may quote the document, line breaks and all: said on one line.
         if (!reader.fault().isEmpty()) {
-            return builder.fail(reader.fault());
+            return builder.fail(reader.fault().simplified());
         }
         if (movies.empty()) {
             return otherKind.isEmpty() ? builder.fail(noCollection())
@@ -517,7 +524,8 @@ MovieImport::Sheet readDeliciousLibrary(QByteArrayView bytes) {
             return readPropertyList(reader);
         }
     }
-    return Builder(kProgram).fail(reader.fault().isEmpty() ? noCollection() : reader.fault());
+    return Builder(kProgram).fail(reader.fault().isEmpty() ? noCollection()
+                                                           : reader.fault().simplified());
 }
 
 }  // namespace Catalogue

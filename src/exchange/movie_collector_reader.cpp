@@ -256,8 +256,10 @@ bool isMovieCollector(QByteArrayView head) {
 MovieImport::Sheet readMovieCollector(QByteArrayView bytes) {
     Builder builder(kProgram);
     SafeXml::Reader reader(bytes);
+    // A fault may quote the document, line breaks and all: said on one line.
     if (!reader.next()) {
-        return builder.fail(reader.fault().isEmpty() ? noCollection() : reader.fault());
+        return builder.fail(reader.fault().isEmpty() ? noCollection()
+                                                     : reader.fault().simplified());
     }
     // The same export of the other collectors of its maker.
     if (reader.name() == QLatin1String("bookinfo")) {
@@ -291,7 +293,7 @@ MovieImport::Sheet readMovieCollector(QByteArrayView bytes) {
         }
     }
     if (!reader.fault().isEmpty()) {
-        return builder.fail(reader.fault());
+        return builder.fail(reader.fault().simplified());
     }
     if (movies.empty()) {
         return builder.fail(noCollection());

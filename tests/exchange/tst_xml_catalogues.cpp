@@ -308,61 +308,69 @@ void Test_xml_catalogues::othersNotClaimed() {
 void Test_xml_catalogues::refusals_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("reader");
+    // Whether that reader claims it: a document whose head cannot be read is no program's.
+    QTest::addColumn<bool>("claimed");
     QTest::addColumn<QString>("error");  // the sentence, or how it starts
 
     const QString notWellFormed = QStringLiteral("it is not well-formed XML");
     // clang-format off
     QTest::newRow("Data Crow books") << fixture("catalogues/datacrow/books.xml")
-        << int(kDataCrow)
+        << int(kDataCrow) << true
         << Catalogue::notMovies("Data Crow", Holding::Books);
     QTest::newRow("Data Crow 5 music") << fixture("catalogues/datacrow/music5.xml")
-        << int(kDataCrow)
+        << int(kDataCrow) << true
         << Catalogue::notMovies("Data Crow", Holding::Music);
     QTest::newRow("Data Crow, a module of the user's")
         << QByteArray("<data-crow-objects><knife-items><knife><title>Bowie</title></knife>"
                       "</knife-items></data-crow-objects>")
-        << int(kDataCrow)
+        << int(kDataCrow) << true
         << Catalogue::notMovies("Data Crow", QStringLiteral("knife"));
     QTest::newRow("Data Crow, no items") << QByteArray("<data-crow-objects/>")
-        << int(kDataCrow)
+        << int(kDataCrow) << true
         << Catalogue::unreadable("Data Crow", Catalogue::noCollection());
     QTest::newRow("Data Crow, nested too deep") << fixture("catalogues/datacrow/deep.xml")
-        << int(kDataCrow)
+        << int(kDataCrow) << true
         << Catalogue::unreadable("Data Crow",
                                  QStringLiteral("its elements nest more than 64 levels deep"));
     QTest::newRow("Griffith, entities declared") << fixture("catalogues/griffith/entities.xml")
-        << int(kGriffith)
+        << int(kGriffith) << false
         << Catalogue::unreadable("Griffith", QStringLiteral("it declares entities of its own, "
                                                             "which Reelkeep does not expand"));
     QTest::newRow("Delicious Library 2, entities in its document type")
         << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY t \"Movie\">]>"
                       "<plist><array><dict><key>type</key><string>&t;</string></dict></array>"
                       "</plist>")
-        << int(kDelicious)
+        << int(kDelicious) << false
         << Catalogue::unreadable("Delicious Library",
                                  QStringLiteral("it declares entities of its own, which "
                                                 "Reelkeep does not expand"));
+    QTest::newRow("Griffith, a broken encoding name said on one line")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"utf\n8\"?><root><movie><title>A"
+                      "</title></movie></root>")
+        << int(kGriffith) << false
+        << Catalogue::unreadable("Griffith", notWellFormed + QStringLiteral(" (line 2: utf 8"))
+               .chopped(1);
     QTest::newRow("Movie Collector books") << fixture("catalogues/movie_collector/books.xml")
-        << int(kMovieCollector)
+        << int(kMovieCollector) << true
         << Catalogue::notMovies("Movie Collector", Holding::Books);
     QTest::newRow("Movie Collector music") << fixture("catalogues/movie_collector/music.xml")
-        << int(kMovieCollector)
+        << int(kMovieCollector) << true
         << Catalogue::notMovies("Movie Collector", Holding::Music);
     QTest::newRow("Movie Collector, cut short")
         << fixture("catalogues/movie_collector/truncated.xml")
-        << int(kMovieCollector)
+        << int(kMovieCollector) << true
         << Catalogue::unreadable("Movie Collector", notWellFormed).chopped(1);
     QTest::newRow("Delicious Library 1 games") << fixture("catalogues/delicious/games1.xml")
-        << int(kDelicious)
+        << int(kDelicious) << true
         << Catalogue::notMovies("Delicious Library", Holding::VideoGames);
     QTest::newRow("Delicious Library 2 books") << fixture("catalogues/delicious/books2.xml")
-        << int(kDelicious)
+        << int(kDelicious) << true
         << Catalogue::notMovies("Delicious Library", Holding::Books);
     QTest::newRow("Delicious Library, newer") << fixture("catalogues/delicious/newer.xml")
-        << int(kDelicious)
+        << int(kDelicious) << true
         << Catalogue::newerVersion("Delicious Library", QStringLiteral("3"));
     QTest::newRow("Delicious Library, cut short") << fixture("catalogues/delicious/truncated.xml")
-        << int(kDelicious)
+        << int(kDelicious) << true
         << Catalogue::unreadable("Delicious Library", notWellFormed).chopped(1);
     // clang-format on
 }
@@ -370,11 +378,10 @@ void Test_xml_catalogues::refusals_data() {
 void Test_xml_catalogues::refusals() {
     QFETCH(QByteArray, file);
     QFETCH(int, reader);
+    QFETCH(bool, claimed);
     QFETCH(QString, error);
 
-    // A document that declares entities is no program's: its head is not read either.
-    const bool hostile = file.contains("<!ENTITY");
-    QCOMPARE(claimers(file), hostile ? QList<int>() : QList<int>{reader});
+    QCOMPARE(claimers(file), claimed ? QList<int>{reader} : QList<int>());
     const MovieImport::Sheet sheet = kReaders[reader].read(file);
     QVERIFY2(sheet.error.startsWith(error), qPrintable(sheet.error));
     QVERIFY2(sheet.error.endsWith(QLatin1Char('.')) && !sheet.error.contains(QLatin1Char('\n')),
