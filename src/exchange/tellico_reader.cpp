@@ -33,7 +33,7 @@ constexpr qint64 kMaxUnpackedMb = 100;
 enum class Role {
     Own,      // a field the user added, said by its label
     Other,    // a field of Tellico's that Reelkeep has no place for, said by its label
-    Ignored,  // bookkeeping: ids, dates of creation and change
+    Ignored,  // bookkeeping (ids, dates of creation and change) and values derived from others
     Title,
     OriginalTitle,
     Year,
@@ -588,8 +588,17 @@ bool isTellico(QByteArrayView head) {
     if (isZip(head)) {
         return namesCollection(head);
     }
-    const std::optional<SafeXml::Head> xml = SafeXml::headOf(head);
-    return xml && isCollectionRoot(xml->root);
+    if (const std::optional<SafeXml::Head> xml = SafeXml::headOf(head)) {
+        return isCollectionRoot(xml->root);
+    }
+    // A document that the XML reader turns away at once (entities of its own) is still
+    // Tellico's by its document type, so that the refusal says why.
+    QByteArrayView start = head.first(std::min<qsizetype>(head.size(), 1024));
+    if (start.startsWith("\xEF\xBB\xBF")) {
+        start = start.sliced(3);
+    }
+    return (start.startsWith("<?xml") || start.startsWith("<!DOCTYPE")) &&
+           (start.contains("<!DOCTYPE tellico") || start.contains("<!DOCTYPE bookcase"));
 }
 
 MovieImport::Sheet readTellico(QByteArrayView bytes) {

@@ -94,6 +94,11 @@ private Q_SLOTS:
         QTest::newRow("head of a large archive")
             << fixture("catalogues/tellico/bomb.tc").first(64 * 1024) << true;
         QTest::newRow("no declaration") << QByteArray("<tellico syntaxVersion=\"11\"/>") << true;
+        QTest::newRow("entities declared, refused when read")
+            << QByteArray(
+                   "<?xml version=\"1.0\"?>\n<!DOCTYPE tellico [<!ENTITY a \"b\">]>\n"
+                   "<tellico syntaxVersion=\"11\"/>")
+            << true;
         QTest::newRow("xlsx") << SheetFile::xlsxImage(MovieTable()) << false;
         QTest::newRow("ods") << fixture("catalogues/tellico/spreadsheet.ods") << false;
         QTest::newRow("csv") << QByteArray("Title,Year\ntellico.xml,1985\n") << false;
