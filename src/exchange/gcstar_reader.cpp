@@ -363,11 +363,16 @@ QString inlineModelName(const SafeXml::Element& description) {
     return description.children.front().attribute(u"name");
 }
 
+// The reader's fault, on one line: it may quote a name from the file, line breaks and all.
+MovieImport::Sheet failed(const Builder& builder, const SafeXml::Reader& xml) {
+    return builder.fail(xml.fault().isEmpty() ? noCollection() : xml.fault().simplified());
+}
+
 MovieImport::Sheet readCollection(QByteArrayView bytes) {
     Builder builder(kProgram);
     SafeXml::Reader xml(bytes);
     if (!xml.next()) {
-        return builder.fail(xml.fault().isEmpty() ? noCollection() : xml.fault());
+        return failed(builder, xml);
     }
     const QXmlStreamAttributes root = xml.attributes();
     if (xml.name() != u"collection" || !root.hasAttribute(QLatin1String("type"))) {
@@ -426,7 +431,7 @@ MovieImport::Sheet readCollection(QByteArrayView bytes) {
         }
     }
     if (!xml.fault().isEmpty()) {
-        return builder.fail(xml.fault());
+        return failed(builder, xml);
     }
     if (modelPending) {
         return Builder::refuse(notMovies(kProgram, Holding::Items));

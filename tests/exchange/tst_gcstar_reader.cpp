@@ -449,6 +449,9 @@ void Test_gcstar_reader::refusesDamagedFiles_data() {
     QTest::newRow("no end tag") << QByteArray(
                                        "<collection type=\"GCfilms\">\n<item title=\"a\"/>\n<item>")
                                 << notXml.arg(3);
+    QTest::newRow("an encoding's name of two lines")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"a\nb\"?><collection type=\"GCfilms\"/>")
+        << notXml.arg(2);
     QTest::newRow("bytes") << QByteArray("\x00\x01\x02<\xff", 5) << notXml.arg(1);
     QTest::newRow("empty") << QByteArray() << gcstarFails(Catalogue::noCollection());
     QTest::newRow("another root") << QByteArray("<tellico><collection type=\"3\"/></tellico>")
@@ -462,6 +465,7 @@ void Test_gcstar_reader::refusesDamagedFiles() {
     QFETCH(QString, error);
     const Sheet sheet = Catalogue::readGcstar(file);
     QVERIFY2(sheet.error.startsWith(error), qPrintable(sheet.error));
+    QVERIFY(!sheet.error.contains(QLatin1Char('\n')));
     QVERIFY(sheet.rows.isEmpty());
 }
 
