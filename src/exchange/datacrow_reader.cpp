@@ -2,6 +2,7 @@
 #include "exchange/catalogue_readers.h"
 #include "exchange/safe_xml.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 // Data Crow's XML export: one element an item, named after its module, every field a child
@@ -17,6 +18,10 @@ constexpr const char* kProgram = "Data Crow";
 
 using SafeXml::Element;
 
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Catalogue)
+};
+
 // What a field of a movie fills.
 enum class Use {
     Title,
@@ -31,12 +36,14 @@ enum class Use {
     State,
     Borrower,
     Loan,
+    Other,  // said by its label
     Ignored,
 };
 
 struct Known {
     const char* name;
     Use use;
+    const char* label = nullptr;
 };
 
 constexpr Known kFields[] = {
@@ -55,6 +62,16 @@ constexpr Known kFields[] = {
     {"loan-start-date", Use::Loan},
     {"loan-end-date", Use::Loan},
     {"due-date", Use::Loan},
+    {"countries", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Country")},
+    {"playlength", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Running time")},
+    {"certification", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Certification")},
+    {"webpage", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Web page")},
+    {"series", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Series")},
+    {"tags", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Tags")},
+    {"languages", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Audio")},
+    {"audio-languages", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Audio")},
+    {"subtitle-languages", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Subtitles")},
+    {"container", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Location")},
     // Bookkeeping: the item's id, its module, when it was made and changed, the label
     // Data Crow composes from the title, whether it is on loan, the loan's day count.
     {"id", Use::Ignored},
@@ -67,18 +84,18 @@ constexpr Known kFields[] = {
     {"days-loaned", Use::Ignored},
 };
 
-const QHash<QString, Use>& fieldUses() {
-    static const QHash<QString, Use> uses = [] {
-        QHash<QString, Use> h;
+const QHash<QString, const Known*>& knownFields() {
+    static const QHash<QString, const Known*> known = [] {
+        QHash<QString, const Known*> h;
         for (const Known& k : kFields) {
-            h.insert(QLatin1String(k.name), k.use);
+            h.insert(QLatin1String(k.name), &k);
         }
         return h;
     }();
-    return uses;
+    return known;
 }
 
-// "audio-languages" as "Audio languages".
+// A field of no known meaning by its name: "aspect-ratio" as "Aspect ratio".
 QString labelOf(const QString& field) {
     QString label = field;
     label.replace(QLatin1Char('-'), QLatin1Char(' '));
@@ -164,15 +181,15 @@ public:
             }
         }
         if (loanDetails_ && movie_.lentTo.isEmpty()) {
-            movie_.otherValues.append(QStringLiteral("Loan"));
+            movie_.otherValues.append(Text::tr("Loaned"));
         }
         return std::move(movie_);
     }
 
 private:
     void take(const QString& field, const QStringList& values) {
-        const auto known = fieldUses().constFind(field);
-        if (known == fieldUses().constEnd()) {
+        const Known* known = knownFields().value(field);
+        if (known == nullptr) {
             if (field.startsWith(QLatin1String("picture"))) {
                 movie_.picture = true;
             } else if (field.startsWith(QLatin1String("user-"))) {
@@ -183,7 +200,7 @@ private:
             return;
         }
         const QString& first = values.first();
-        switch (*known) {
+        switch (known->use) {
             case Use::Title:
                 movie_.title = first;
                 break;
@@ -216,7 +233,7 @@ private:
                     if (state.compare(QLatin1String("Seen"), Qt::CaseInsensitive) == 0) {
                         movie_.seen = true;
                     } else {
-                        movie_.otherValues.append(QStringLiteral("State"));
+                        movie_.otherValues.append(labelOf(field));
                     }
                 }
                 break;
@@ -227,6 +244,9 @@ private:
                 if (first.compare(QLatin1String("Available"), Qt::CaseInsensitive) != 0) {
                     loanDetails_ = true;
                 }
+                break;
+            case Use::Other:
+                movie_.otherValues.append(Text::tr(known->label));
                 break;
             case Use::Ignored:
                 break;

@@ -3,6 +3,7 @@
 #include "exchange/safe_xml.h"
 #include "platform/cp1252.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -22,6 +23,10 @@ namespace {
 constexpr const char* kProgram = "Delicious Library";
 
 using SafeXml::Element;
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Catalogue)
+};
 
 enum class Use {
     Title,
@@ -56,17 +61,17 @@ constexpr Known kKeys[] = {
     {"genrescompositestring", Use::Genres, nullptr},
     {"rating", Use::Rating, nullptr},
     // The average of a store's customers, not the user's.
-    {"netrating", Use::StoreRating, "Store rating"},
+    {"netrating", Use::StoreRating, QT_TRANSLATE_NOOP("Catalogue", "Store rating")},
     {"description", Use::Plot, nullptr},
     {"director", Use::Directors, nullptr},
     {"creatorscompositestring", Use::Directors, nullptr},
     {"stars", Use::Actors, nullptr},
     {"actorscompositestring", Use::Actors, nullptr},
     {"hasexperienced", Use::Seen, nullptr},
-    {"features", Use::Other, "Features"},
-    {"featurescompositestring", Use::Other, "Features"},
-    {"minutes", Use::Other, "Minutes"},
-    {"mpaarating", Use::Other, "MPAA rating"},
+    {"features", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Features")},
+    {"featurescompositestring", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Features")},
+    {"minutes", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Running time")},
+    {"mpaarating", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Certification")},
     // Bookkeeping: the kind, ids, the title with its edition, when it was added or looked up.
     {"type", Use::Ignored, nullptr},
     {"uuid", Use::Ignored, nullptr},
@@ -119,9 +124,15 @@ QString plainText(const QString& text) {
     if (!text.startsWith(QLatin1String("{\\rtf"))) {
         return text.trimmed();
     }
-    static const QSet<QString> described = {
-        QStringLiteral("fonttbl"), QStringLiteral("colortbl"), QStringLiteral("stylesheet"),
-        QStringLiteral("info"),    QStringLiteral("pict"),     QStringLiteral("expandedcolortbl"),
+    // The groups that describe, by their first control word.
+    const auto describes = [](QStringView word) {
+        for (const char* name :
+             {"fonttbl", "colortbl", "expandedcolortbl", "stylesheet", "info", "pict"}) {
+            if (word == QLatin1String(name)) {
+                return true;
+            }
+        }
+        return false;
     };
     QString out;
     int depth = 0;
@@ -143,7 +154,7 @@ QString plainText(const QString& text) {
                 while (end < n && text[end].isLetter()) {
                     ++end;
                 }
-                const QString word = text.sliced(i, end - i);
+                const QStringView word = QStringView(text).sliced(i, end - i);
                 qsizetype numberEnd = end;
                 if (numberEnd < n && text[numberEnd] == u'-') {
                     ++numberEnd;
@@ -151,18 +162,18 @@ QString plainText(const QString& text) {
                 while (numberEnd < n && text[numberEnd].isDigit()) {
                     ++numberEnd;
                 }
-                const int number = text.sliced(end, numberEnd - end).toInt();
+                const int number = QStringView(text).sliced(end, numberEnd - end).toInt();
                 i = numberEnd < n && text[numberEnd] == u' ' ? numberEnd : numberEnd - 1;
                 if (skipFrom >= 0) {
                     continue;
                 }
-                if (described.contains(word)) {
+                if (describes(word)) {
                     skipFrom = depth;
-                } else if (word == QLatin1String("par") || word == QLatin1String("line")) {
+                } else if (word == u"par" || word == u"line") {
                     out += QLatin1Char('\n');
-                } else if (word == QLatin1String("tab")) {
+                } else if (word == u"tab") {
                     out += QLatin1Char('\t');
-                } else if (word == QLatin1String("u")) {
+                } else if (word == u"u") {
                     out += QChar(static_cast<char16_t>(number));
                     // The stand-in for readers without Unicode follows.
                     if (i + 1 < n && text[i + 1] != u'\\' && text[i + 1] != u'{') {
@@ -268,7 +279,7 @@ public:
                 break;
             case Use::StoreRating:
             case Use::Other:
-                movie_.otherValues.append(QLatin1String(known->label));
+                movie_.otherValues.append(Text::tr(known->label));
                 break;
             case Use::Ignored:
                 break;
@@ -404,7 +415,7 @@ MovieImport::Sheet readLibrary(SafeXml::Reader& reader) {
     }
     for (std::size_t i = 0; i < library.movies.size(); ++i) {
         if (!library.uuids[i].isEmpty() && shelved.contains(library.uuids[i])) {
-            library.movies[i].otherValues.append(QStringLiteral("Shelf"));
+            library.movies[i].otherValues.append(QCoreApplication::translate("Catalogue", "Shelf"));
         }
     }
     return library.finish(reader);

@@ -2,6 +2,7 @@
 #include "exchange/catalogue_readers.h"
 #include "exchange/safe_xml.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -17,6 +18,10 @@ constexpr const char* kProgram = "Griffith";
 
 using SafeXml::Element;
 
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Catalogue)
+};
+
 enum class Use {
     Title,
     OriginalTitle,
@@ -31,12 +36,14 @@ enum class Use {
     Seen,
     Loaned,
     Picture,
+    Other,  // said by its label
     Ignored,
 };
 
 struct Column {
     const char* name;
     Use use;
+    const char* label = nullptr;
 };
 
 constexpr Column kColumns[] = {
@@ -54,37 +61,36 @@ constexpr Column kColumns[] = {
     {"loaned", Use::Loaned},
     {"image", Use::Picture},
     {"poster_md5", Use::Picture},
+    {"classification", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Certification")},
+    {"country", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Country")},
+    {"runtime", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Running time")},
+    {"studio", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Studio")},
+    {"o_site", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Web page")},
+    {"site", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Web page")},
+    {"trailer", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Trailer")},
+    // The box or shelf the disc is kept in, and the set of movies it belongs to.
+    {"volumes_name", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Location")},
+    {"collections_name", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Series")},
     // Bookkeeping: Griffith's own number of the movie and the keys of its tables.
     {"number", Use::Ignored},
 };
 
-const QHash<QString, Use>& columnUses() {
-    static const QHash<QString, Use> uses = [] {
-        QHash<QString, Use> h;
+const QHash<QString, const Column*>& knownColumns() {
+    static const QHash<QString, const Column*> known = [] {
+        QHash<QString, const Column*> h;
         for (const Column& c : kColumns) {
-            h.insert(QLatin1String(c.name), c.use);
+            h.insert(QLatin1String(c.name), &c);
         }
         return h;
     }();
-    return uses;
+    return known;
 }
 
-// How Griffith names the columns a user sees; any other is named after its column.
+// A column of no known meaning by its name: "media_num" as "Media num".
 QString labelOf(const QString& column) {
-    static const QHash<QString, QString> labels = {
-        {QStringLiteral("classification"), QStringLiteral("Classification")},
-        {QStringLiteral("o_site"), QStringLiteral("Official site")},
-        {QStringLiteral("site"), QStringLiteral("Site")},
-        {QStringLiteral("runtime"), QStringLiteral("Runtime")},
-        {QStringLiteral("volumes_name"), QStringLiteral("Volume")},
-        {QStringLiteral("collections_name"), QStringLiteral("Collection")},
-    };
-    QString label = labels.value(column);
-    if (label.isEmpty()) {
-        label = column;
-        label.replace(QLatin1Char('_'), QLatin1Char(' '));
-        label[0] = label[0].toUpper();
-    }
+    QString label = column;
+    label.replace(QLatin1Char('_'), QLatin1Char(' '));
+    label[0] = label[0].toUpper();
     return label;
 }
 
@@ -102,15 +108,15 @@ Movie movieOf(const Element& item) {
         if (value.isEmpty() || value == QLatin1String("0")) {
             continue;
         }
-        const auto known = columnUses().constFind(column.name);
-        if (known == columnUses().constEnd()) {
+        const Column* known = knownColumns().value(column.name);
+        if (known == nullptr) {
             // The earliest exports also write the keys into the other tables.
             if (!column.name.endsWith(QLatin1String("_id")) && column.name != u"id") {
                 movie.otherValues.append(labelOf(column.name));
             }
             continue;
         }
-        switch (*known) {
+        switch (known->use) {
             case Use::Title:
                 movie.title = value;
                 break;
@@ -150,7 +156,7 @@ Movie movieOf(const Element& item) {
                         movie.actors.append(actor);
                     }
                     if (as >= 0 && !line.sliced(as + 4).trimmed().isEmpty()) {
-                        movie.otherValues.append(QStringLiteral("Roles"));
+                        movie.otherValues.append(Text::tr("Roles"));
                     }
                 }
                 break;
@@ -162,10 +168,13 @@ Movie movieOf(const Element& item) {
                 break;
             case Use::Loaned:
                 // The export has the flag alone; to whom lives in tables it leaves out.
-                movie.otherValues.append(QStringLiteral("Loaned"));
+                movie.otherValues.append(Text::tr("Loaned"));
                 break;
             case Use::Picture:
                 movie.picture = true;
+                break;
+            case Use::Other:
+                movie.otherValues.append(Text::tr(known->label));
                 break;
             case Use::Ignored:
                 break;

@@ -2,6 +2,7 @@
 #include "exchange/catalogue_readers.h"
 #include "exchange/safe_xml.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <vector>
 
@@ -16,6 +17,10 @@ namespace {
 constexpr const char* kProgram = "Movie Collector";
 
 using SafeXml::Element;
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Catalogue)
+};
 
 enum class Use {
     Title,
@@ -41,7 +46,7 @@ enum class Use {
 struct Known {
     const char* name;
     Use use;
-    // The program's name of a value left behind; none for the values read.
+    // The label of a value left behind; none for the values read.
     const char* label;
 };
 
@@ -73,17 +78,22 @@ constexpr Known kElements[] = {
     {"runtimeminutes", Use::Ignored, nullptr},
     {"lastmodified", Use::Ignored, nullptr},
     {"hash", Use::Ignored, nullptr},
-    // Values left behind, by the names the program shows.
-    {"imdbrating", Use::Other, "IMDb rating"},
-    {"imdburl", Use::Other, "IMDb URL"},
-    {"mpaarating", Use::Other, "MPAA rating"},
-    {"dvdreleasedate", Use::Other, "DVD release date"},
-    {"runtime", Use::Other, "Runtime"},
-    {"purchasedate", Use::Other, "Purchase date"},
-    {"purchaseprice", Use::Other, "Purchase price"},
-    {"viewingdate", Use::Other, "Viewing date"},
-    {"storagedevice", Use::Other, "Storage device"},
-    {"audios", Use::Other, "Audio"},
+    // Values left behind.
+    {"imdbrating", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Online rating")},
+    {"imdburl", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Web page")},
+    {"links", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Web page")},
+    {"mpaarating", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Certification")},
+    {"dvdreleasedate", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Release date")},
+    {"runtime", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Running time")},
+    {"purchasedate", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Purchase")},
+    {"purchaseprice", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Purchase")},
+    {"viewingdate", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Viewing date")},
+    {"location", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Location")},
+    {"storagedevice", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Location")},
+    {"country", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Country")},
+    {"language", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Audio")},
+    {"audios", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Audio")},
+    {"subtitles", Use::Other, QT_TRANSLATE_NOOP("Catalogue", "Subtitles")},
 };
 
 const QHash<QString, const Known*>& knownElements() {
@@ -138,7 +148,7 @@ Movie movieOf(const Element& item) {
         }
         const Known* known = knownElements().value(e.name);
         if (known == nullptr || known->use == Use::Other) {
-            QString label = known != nullptr ? QLatin1String(known->label) : e.name;
+            QString label = known != nullptr ? Text::tr(known->label) : e.name;
             label[0] = label[0].toUpper();
             movie.otherValues.append(label);
             continue;
@@ -167,7 +177,7 @@ Movie movieOf(const Element& item) {
                     movie.region = regions.first();
                 }
                 if (regions.size() > 1) {
-                    movie.otherValues.append(QStringLiteral("More regions"));
+                    movie.otherValues.append(Text::tr("Other regions"));
                 }
                 break;
             }
@@ -199,7 +209,7 @@ Movie movieOf(const Element& item) {
                             movie.directors.append(name);
                         }
                     } else if (hasValue(member)) {
-                        movie.otherValues.append(QStringLiteral("Crew"));
+                        movie.otherValues.append(Text::tr("Crew"));
                     }
                 }
                 break;
@@ -209,7 +219,7 @@ Movie movieOf(const Element& item) {
                         movie.actors.append(name);
                     }
                     if (!star.childText(u"character").isEmpty()) {
-                        movie.otherValues.append(QStringLiteral("Character"));
+                        movie.otherValues.append(Text::tr("Roles"));
                     }
                 }
                 break;
@@ -231,7 +241,7 @@ Movie movieOf(const Element& item) {
                 break;
             case Use::CollectionStatus:
                 if (shown(e).compare(QLatin1String("In Collection"), Qt::CaseInsensitive) != 0) {
-                    movie.otherValues.append(QStringLiteral("Collection status"));
+                    movie.otherValues.append(Text::tr("Collection status"));
                 }
                 break;
             case Use::Other:
@@ -240,7 +250,7 @@ Movie movieOf(const Element& item) {
         }
     }
     if (loanDetails && movie.lentTo.isEmpty()) {
-        movie.otherValues.append(QStringLiteral("Loan"));
+        movie.otherValues.append(Text::tr("Loaned"));
     }
     return movie;
 }

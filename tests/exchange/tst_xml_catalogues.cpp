@@ -131,8 +131,8 @@ void Test_xml_catalogues::readers_data() {
                   "seen marks of 1 movie left behind",
                   "1 movie lent: to Marie Curie; the loans are left behind",
                   "fields of your own of 1 movie left behind: User long text field",
-                  "values Reelkeep has no field for, left behind: Countries (1 movie), "
-                  "Playlength (1 movie)"});
+                  "values Reelkeep has no field for, left behind: Country (1 movie), "
+                  "Running time (1 movie)"});
     QTest::newRow("Data Crow 5: items in their module's list, bare ratings")
         << fixture("catalogues/datacrow/movies5.xml")
         << Rows{
@@ -148,7 +148,7 @@ void Test_xml_catalogues::readers_data() {
                   "1 movie lent: to Olga; the loans are left behind",
                   "fields of your own of 1 movie left behind: User short text field 1",
                   "values Reelkeep has no field for, left behind: Title local (1 movie), "
-                  "Playlength (1 movie), State (1 movie), Loan (1 movie)"});
+                  "Running time (1 movie), State (1 movie), Loaned (1 movie)"});
     QTest::newRow("Griffith: indented values, genres in both forms, cast with roles")
         << fixture("catalogues/griffith/export.xml")
         << Rows{
@@ -164,9 +164,9 @@ void Test_xml_catalogues::readers_data() {
         << texts({"ratings on a scale of 0 to 10 halved: movie 1",
                   "pictures of 1 movie left behind",
                   "seen marks of 1 movie left behind",
-                  "values Reelkeep has no field for, left behind: Classification (1 movie), "
-                  "Country (1 movie), Runtime (1 movie), Roles (1 movie), Studio (1 movie), "
-                  "Loaned (1 movie), Collection (1 movie)"});
+                  "values Reelkeep has no field for, left behind: Certification (1 movie), "
+                  "Country (1 movie), Running time (1 movie), Roles (1 movie), Studio (1 movie), "
+                  "Loaned (1 movie), Series (1 movie)"});
     QTest::newRow("Griffith, early: every column, the table's keys passed over")
         << fixture("catalogues/griffith/old.xml")
         << Rows{
@@ -191,9 +191,9 @@ void Test_xml_catalogues::readers_data() {
                   "pictures of 1 movie left behind",
                   "seen marks of 1 movie left behind",
                   "1 movie lent: to Lee Van; the loans are left behind",
-                  "values Reelkeep has no field for, left behind: DVD release date (1 movie), "
-                  "More regions (1 movie), IMDb rating (1 movie), Country (1 movie), "
-                  "Crew (1 movie), Character (1 movie), Discs (1 movie), Runtime (1 movie), "
+                  "values Reelkeep has no field for, left behind: Release date (1 movie), "
+                  "Other regions (1 movie), Online rating (1 movie), Country (1 movie), "
+                  "Crew (1 movie), Roles (1 movie), Discs (1 movie), Running time (1 movie), "
                   "Episodes (1 movie), Collection status (1 movie) and 1 more"});
     QTest::newRow("Movie Collector: a rating above 5 puts all on 0 to 10")
         << fixture("catalogues/movie_collector/rated10.xml")
@@ -220,7 +220,7 @@ void Test_xml_catalogues::readers_data() {
                   "movies 1, 3",
                   "seen marks of 1 movie left behind",
                   "values Reelkeep has no field for, left behind: Store rating (1 movie), "
-                  "Features (1 movie), Minutes (1 movie), MPAA rating (1 movie), "
+                  "Features (1 movie), Running time (1 movie), Certification (1 movie), "
                   "Purchase price (1 movie), Shelf (1 movie)"});
     QTest::newRow("Delicious Library 2: a property list, kinds in any case")
         << fixture("catalogues/delicious/library2.xml")
@@ -232,7 +232,7 @@ void Test_xml_catalogues::readers_data() {
            }
         << texts({"regions written as the pick list writes them ('Region 2' as 'R2'): movie 2",
                   "seen marks of 1 movie left behind",
-                  "values Reelkeep has no field for, left behind: Minutes (1 movie), "
+                  "values Reelkeep has no field for, left behind: Running time (1 movie), "
                   "Store rating (1 movie), Features (1 movie), Is favorite (1 movie)"});
     // clang-format on
 }
