@@ -1,7 +1,8 @@
 // Not a test: pictures of the main window for a person to look at, and for the README.
 // look_shots <folder> [dark] writes main.png (a dozen movies), find.png (the find bar
 // narrowing them), statistics.png (View > Statistics of them) and a picture of each menu of
-// the menu bar (menu-file.png, ...), in the Fusion style with its light palette or a dark
+// the menu bar (menu-file.png, ...), catalogue-preview.png (a GCstar collection in the import
+// preview), in the Fusion style with its light palette or a dark
 // one. Run it with QT_SCALE_FACTOR=2 to see the window at twice
 // the size, and with LANG=de_DE.UTF-8 or fi_FI.UTF-8 to see it in German or Finnish.
 #include "collection/collection.h"
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QStyle>
@@ -115,5 +117,13 @@ int main(int argc, char* argv[]) {
     (void)QTest::qWaitForWindowExposed(form.statisticsForm());
     QTest::qWait(300);
     form.statisticsForm()->grab().save(folder.filePath(QStringLiteral("statistics.png")));
+    form.statisticsForm()->close();
+
+    form.openFromOutside(QStringLiteral(REELKEEP_TEST_DATA "/catalogues/gcstar/films.gcs"));
+    if (auto* preview = form.findChild<QDialog*>(QStringLiteral("ImportPreview"))) {
+        (void)QTest::qWaitForWindowExposed(preview);
+        QTest::qWait(300);
+        preview->grab().save(folder.filePath(QStringLiteral("catalogue-preview.png")));
+    }
     return 0;
 }
