@@ -443,6 +443,13 @@ void Test_xml_catalogues::planned_data() {
                   "Bought at the flea market & watched twice",
                   "Die Abenteuer des Barons|1988|DVD|?|-|Fantasy/Komödie/Musikfilm|",
                   "Empty Reel|1000|VHS|?|-|_|"});
+    QTest::newRow("Data Crow") << fixture("catalogues/datacrow/movies.xml")
+        << texts({"Amélie & the Gnome|2001|DVD|?|4|Comedy/Romance|",
+                  "Das Boot – Director's Cut|1981|VHS|?|5|War/Drama|",
+                  "Quiet Film|1000|VHS|?|-|_|Watch again with the commentary"});
+    QTest::newRow("Delicious Library 2") << fixture("catalogues/delicious/library2.xml")
+        << texts({"Groundhog Day|1993|DVD|?|4.5|Comedy Fantasy Romance|",
+                  "Heat & Dust in Málaga|1996|Other|R2|-|Action/Crime|"});
     QTest::newRow("Movie Collector") << fixture("catalogues/movie_collector/movies.xml")
         << texts({"The Good, the Bad & the Ugly|1966|DVD|R2|4|Western/Adventure|"
                   "Café edition, two discs",
