@@ -529,8 +529,18 @@ bool isGcstar(QByteArrayView head) {
     if (isFilmsText(head)) {
         return true;
     }
-    const std::optional<SafeXml::Head> xml = SafeXml::headOf(head);
-    return xml && xml->root == u"collection" && xml->attributes.hasAttribute(QLatin1String("type"));
+    if (const std::optional<SafeXml::Head> xml = SafeXml::headOf(head)) {
+        return xml->root == u"collection" && xml->attributes.hasAttribute(QLatin1String("type"));
+    }
+    // A document whose entities the XML reader turns away is still a collection by its
+    // document type and its root's start, so that its refusal says why.
+    const qsizetype doctype = head.indexOf("<!DOCTYPE collection");
+    const qsizetype root = doctype < 0 ? -1 : head.indexOf("<collection", doctype);
+    if (root < 0) {
+        return false;
+    }
+    const qsizetype end = head.indexOf('>', root);
+    return head.sliced(root, (end < 0 ? head.size() : end) - root).contains(" type=");
 }
 
 MovieImport::Sheet readGcstar(QByteArrayView bytes) {

@@ -86,6 +86,7 @@ void Test_gcstar_reader::recognisesByContent_data() {
     QTest::newRow("older layout") << gcstarFile("films-old.gcs") << true;
     QTest::newRow("named .xml") << gcstarFile("named.xml") << true;
     QTest::newRow("books, to refuse") << gcstarFile("books.gcs") << true;
+    QTest::newRow("entities declared, to refuse") << gcstarFile("entities.gcs") << true;
     QTest::newRow("GCfilms text UTF-8") << gcstarFile("films-utf8.gcf") << true;
     QTest::newRow("GCfilms text 8-bit") << gcstarFile("films-cp1252.gcf") << true;
     QTest::newRow("GCfilms text with a mark")
@@ -98,6 +99,9 @@ void Test_gcstar_reader::recognisesByContent_data() {
     QTest::newRow("first 64 KiB of a large one") << collection(large).first(64 * 1024) << true;
 
     QTest::newRow("root without a type") << QByteArray("<collection><item/></collection>") << false;
+    QTest::newRow("entities declared, root without a type")
+        << QByteArray("<!DOCTYPE collection [<!ENTITY a \"b\">]><collection>&a;</collection>")
+        << false;
     QTest::newRow("Tellico XML")
         << QByteArray(R"(<?xml version="1.0"?><tellico syntaxVersion="11"><collection )"
                       R"(type="3"/></tellico>)")
