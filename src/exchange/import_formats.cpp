@@ -21,7 +21,7 @@ QString translated(const char* text) {
     return QCoreApplication::translate("ImportFormats", text);
 }
 
-const char* const kFromCatalogue = QT_TRANSLATE_NOOP("ImportFormats", "Import from %2 - %1");
+constexpr const char* kFromCatalogue = QT_TRANSLATE_NOOP("ImportFormats", "Import from %2 - %1");
 
 // clang-format off
 constexpr Format kFormats[] = {

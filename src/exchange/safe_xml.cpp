@@ -171,9 +171,10 @@ bool Reader::step() {
             if (xml_.error() == QXmlStreamReader::PrematureEndOfDocumentError && depth_ == 0) {
                 return false;
             }
+            // The parser's words may quote the file, line breaks and all: one line of them.
             fail(Text::tr("it is not well-formed XML (line %1: %2)")
                      .arg(xml_.lineNumber())
-                     .arg(xml_.errorString().left(200)));
+                     .arg(xml_.errorString().left(200).simplified()));
             return false;
         default:
             break;
