@@ -251,13 +251,14 @@ public:
         for (const SafeXml::Element& d : definitions.children) {
             fields_.define(d);
         }
+        recent_.clear();
     }
 
-    Entry read(const SafeXml::Element& element) const {
+    Entry read(const SafeXml::Element& element) {
         Entry entry;
         entry.id = element.attribute(u"id").trimmed();
-        for (const SafeXml::Element& child : element.children) {
-            take(entry, child);
+        for (std::size_t place = 0; place < element.children.size(); ++place) {
+            take(entry, place, element.children[place]);
         }
         return entry;
     }
@@ -265,36 +266,68 @@ public:
 private:
     using Values = QVarLengthArray<const SafeXml::Element*, 4>;
 
-    // One child of an entry: a field's value, or the plural container of its values.
-    void take(Entry& entry, const SafeXml::Element& child) const {
-        QString name = child.name;
-        auto field = fields_.byName.constFind(name);
+    // The field an entry's child names, itself or as the plural container of its values
+    // (then `single` names the values).
+    struct Named {
+        QString name;
+        const Field* field = nullptr;
+        QString single;
+    };
+
+    // The entries of a file are written alike: the child at a place mostly has the name
+    // the child at that place of the entry before had, and is looked up once.
+    const Named& named(std::size_t place, const SafeXml::Element& child) {
+        if (place < recent_.size() && recent_[place].name == child.name) {
+            return recent_[place];
+        }
+        Named named{child.name, nullptr, QString()};
+        auto field = fields_.byName.constFind(child.name);
+        if (field == fields_.byName.cend() && child.name.endsWith(u's')) {
+            named.single = child.name.chopped(1);
+            field = fields_.byName.constFind(named.single);
+        }
+        named.field = field == fields_.byName.cend() ? nullptr : &*field;
+        if (place >= recent_.size()) {
+            recent_.resize(place + 1);
+        }
+        recent_[place] = std::move(named);
+        return recent_[place];
+    }
+
+    // The values of a container: its children of the single name.
+    static Values valuesIn(const SafeXml::Element& container, const QString& single) {
         Values values;
-        if (field == fields_.byName.cend() && name.endsWith(u's') && !child.children.empty()) {
-            const QString single = name.chopped(1);
-            const auto singleField = fields_.byName.constFind(single);
-            if (singleField != fields_.byName.cend() || child.children.front().name == single) {
-                field = singleField;
-                name = single;
-                for (const SafeXml::Element& v : child.children) {
-                    if (v.name == single) {
-                        values.append(&v);
-                    }
-                }
+        for (const SafeXml::Element& v : container.children) {
+            if (v.name == single) {
+                values.append(&v);
             }
         }
-        if (values.isEmpty()) {
-            values.append(&child);
-        }
-        if (field == fields_.byName.cend()) {
-            // Neither defined by the file nor one of Tellico's: a field of the user's, said by
-            // its name (a checkbox as like as not before syntax 4).
-            if (hasValue(values, true)) {
-                entry.movie.customFields.append(name);
+        return values;
+    }
+
+    // One child of an entry: a field's value, or the plural container of its values.
+    void take(Entry& entry, std::size_t place, const SafeXml::Element& child) {
+        const Named& named = this->named(place, child);
+        if (named.field != nullptr) {
+            Values values;
+            if (!named.single.isEmpty()) {
+                values = valuesIn(child, named.single);
             }
+            if (values.isEmpty()) {
+                values.append(&child);
+            }
+            apply(entry, *named.field, values);
             return;
         }
-        apply(entry, *field, values);
+        // Neither defined by the file nor one of Tellico's: a field of the user's, said by
+        // its name (a checkbox as like as not before syntax 4); a container when its values
+        // are named after it.
+        const bool container = !named.single.isEmpty() && !child.children.empty() &&
+                               child.children.front().name == named.single;
+        Values values = container ? valuesIn(child, named.single) : Values{&child};
+        if (hasValue(values, true)) {
+            entry.movie.customFields.append(container ? named.single : child.name);
+        }
     }
 
     void apply(Entry& entry, const Field& field, const Values& values) const {
@@ -390,6 +423,7 @@ private:
 
     int syntax_;
     Fields fields_;
+    std::vector<Named> recent_;
 };
 
 // The 16-bit and 32-bit little-endian numbers of a zip header.
