@@ -10,7 +10,9 @@
 
 #include "exchange/catalogue.h"
 #include "exchange/catalogue_readers.h"
+#include "exchange/movie_import.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -25,9 +27,10 @@ constexpr const char* kHeaders[] = {
     " AMC_4.2 Ant Movie Catalog 4.2.x   antp/soulsnake    www.antp.be ",
 };
 
-bool oneSentence(const QString& text) {
-    return !text.contains(QLatin1Char('\n')) && text.endsWith(QLatin1Char('.')) &&
-           text.at(0).isUpper();
+void check(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
 }
 
 }  // namespace
@@ -43,29 +46,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Catalogue::isAntMovieCatalog(
         QByteArrayView(file).first(std::min<qsizetype>(file.size(), 64 * 1024)));
     const MovieImport::Sheet sheet = Catalogue::readAntMovieCatalog(file);
-    if (!sheet.byMovie || sheet.csv) {
-        std::abort();
-    }
+    check(sheet.byMovie);
     if (!sheet.error.isEmpty()) {
-        if (!oneSentence(sheet.error) || !sheet.rows.isEmpty()) {
-            std::abort();
-        }
+        check(sheet.rows.isEmpty() && sheet.notes.isEmpty());
+        check(sheet.error.startsWith(QLatin1String("This Ant Movie Catalog file ")) &&
+              sheet.error.endsWith(QLatin1Char('.')) && !sheet.error.contains(QLatin1Char('\n')));
         return 0;
     }
-    if (sheet.rows.isEmpty() || sheet.rows.first().fields != Catalogue::headers()) {
-        std::abort();
-    }
-    int line = 0;
+    check(!sheet.rows.isEmpty() && sheet.rows.first().fields == Catalogue::headers());
+    check(sheet.rows.size() <= MovieImport::kMaxRows);
+    int last = 0;
     for (qsizetype i = 1; i < sheet.rows.size(); ++i) {
-        const Csv::Record& r = sheet.rows[i];
-        if (r.fields.size() != Catalogue::kColumnCount || r.line <= line || !r.fault.isEmpty()) {
-            std::abort();
-        }
-        line = r.line;
+        const Csv::Record& row = sheet.rows[i];
+        check(row.fields.size() == Catalogue::kColumnCount && row.line > last &&
+              row.fault.isEmpty());
+        last = row.line;
     }
     for (const MovieImport::Note& note : sheet.notes) {
-        if (note.text.isEmpty() || note.text.contains(QLatin1Char('\n'))) {
-            std::abort();
+        check(!note.text.isEmpty() && !note.text.contains(QLatin1Char('\n')) && note.byMovie);
+        int before = 0;
+        for (int place : note.lines) {
+            check(place > before && place <= last);
+            before = place;
         }
     }
     return 0;

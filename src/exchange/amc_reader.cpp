@@ -163,6 +163,19 @@ bool hasValue(const QString& text) {
     if (text.isEmpty()) {
         return false;
     }
+    // Most numbers are whole ones, told without a parse.
+    bool digits = true;
+    bool nonZero = false;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') {
+            digits = false;
+            break;
+        }
+        nonZero = nonZero || c != u'0';
+    }
+    if (digits) {
+        return nonZero;
+    }
     const QChar first = text.front();
     if (first.isDigit() || first == u'-' || first == u'.') {
         bool number = false;
@@ -596,8 +609,9 @@ Record recordOf(const SafeXml::Element& movie, const QHash<QString, QString>& cu
 MovieImport::Sheet readXml(QByteArrayView bytes) {
     Builder builder(kProgram);
     SafeXml::Reader xml(bytes);
+    // The fault may quote the document, line breaks and all; the sentence is one line.
     auto failed = [&] {
-        return builder.fail(xml.fault().isEmpty() ? noCollection() : xml.fault());
+        return builder.fail(xml.fault().isEmpty() ? noCollection() : xml.fault().simplified());
     };
     if (!xml.next() || xml.name() != u"AntMovieCatalog") {
         return failed();

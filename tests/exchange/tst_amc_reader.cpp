@@ -294,6 +294,10 @@ void Test_amc_reader::refusals_data() {
         << amcFixture("amc_unclosed.xml")
         << unreadable(
                QStringLiteral("it is not well-formed XML (line 2: Premature end of document.)"));
+    QTest::newRow("XML, a fault that quotes line breaks")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"\r\nlatin-9\"?>\n<AntMovieCatalog/>")
+        << unreadable(QStringLiteral(
+               "it is not well-formed XML (line 2: latin-9 is an invalid encoding name.)"));
     QTest::newRow("nothing") << QByteArray() << unreadable(Catalogue::noCollection());
 }
 
