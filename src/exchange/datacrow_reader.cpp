@@ -281,10 +281,8 @@ bool isDataCrow(QByteArrayView head) {
 MovieImport::Sheet readDataCrow(QByteArrayView bytes) {
     Builder builder(kProgram);
     SafeXml::Reader reader(bytes);
-    // A fault may quote the document, line breaks and all: said on one line.
     if (!reader.next() || reader.name() != QLatin1String("data-crow-objects")) {
-        return builder.fail(reader.fault().isEmpty() ? noCollection()
-                                                     : reader.fault().simplified());
+        return builder.fail(reader.fault().isEmpty() ? noCollection() : reader.fault());
     }
     MovieReader movies;
     QString otherModule;
@@ -310,7 +308,7 @@ MovieImport::Sheet readDataCrow(QByteArrayView bytes) {
         }
     }
     if (!reader.fault().isEmpty()) {
-        return builder.fail(reader.fault().simplified());
+        return builder.fail(reader.fault());
     }
     if (builder.count() == 0) {
         return otherModule.isEmpty() ? builder.fail(noCollection()) : refusal(otherModule);

@@ -356,9 +356,8 @@ struct Library {
     }
     MovieImport::Sheet finish(const SafeXml::Reader& reader) {
         Builder builder(kProgram);
-        // A fault may quote the document, line breaks and all: said on one line.
         if (!reader.fault().isEmpty()) {
-            return builder.fail(reader.fault().simplified());
+            return builder.fail(reader.fault());
         }
         if (movies.empty()) {
             return otherKind.isEmpty() ? builder.fail(noCollection())
@@ -535,8 +534,7 @@ MovieImport::Sheet readDeliciousLibrary(QByteArrayView bytes) {
             return readPropertyList(reader);
         }
     }
-    return Builder(kProgram).fail(reader.fault().isEmpty() ? noCollection()
-                                                           : reader.fault().simplified());
+    return Builder(kProgram).fail(reader.fault().isEmpty() ? noCollection() : reader.fault());
 }
 
 }  // namespace Catalogue

@@ -193,10 +193,8 @@ bool isGriffith(QByteArrayView head) {
 MovieImport::Sheet readGriffith(QByteArrayView bytes) {
     Builder builder(kProgram);
     SafeXml::Reader reader(bytes);
-    // A fault may quote the document, line breaks and all: said on one line.
     if (!reader.next() || reader.name() != QLatin1String("root")) {
-        return builder.fail(reader.fault().isEmpty() ? noCollection()
-                                                     : reader.fault().simplified());
+        return builder.fail(reader.fault().isEmpty() ? noCollection() : reader.fault());
     }
     while (reader.next()) {
         if (reader.name() != QLatin1String("movie")) {
@@ -212,7 +210,7 @@ MovieImport::Sheet readGriffith(QByteArrayView bytes) {
         }
     }
     if (!reader.fault().isEmpty()) {
-        return builder.fail(reader.fault().simplified());
+        return builder.fail(reader.fault());
     }
     return builder.count() == 0 ? builder.fail(noCollection()) : builder.finish();
 }

@@ -266,10 +266,8 @@ bool isMovieCollector(QByteArrayView head) {
 MovieImport::Sheet readMovieCollector(QByteArrayView bytes) {
     Builder builder(kProgram);
     SafeXml::Reader reader(bytes);
-    // A fault may quote the document, line breaks and all: said on one line.
     if (!reader.next()) {
-        return builder.fail(reader.fault().isEmpty() ? noCollection()
-                                                     : reader.fault().simplified());
+        return builder.fail(reader.fault().isEmpty() ? noCollection() : reader.fault());
     }
     // The same export of the other collectors of its maker.
     if (reader.name() == QLatin1String("bookinfo")) {
@@ -303,7 +301,7 @@ MovieImport::Sheet readMovieCollector(QByteArrayView bytes) {
         }
     }
     if (!reader.fault().isEmpty()) {
-        return builder.fail(reader.fault().simplified());
+        return builder.fail(reader.fault());
     }
     if (movies.empty()) {
         return builder.fail(noCollection());
