@@ -104,8 +104,10 @@ Movie movieOf(const Element& item) {
     Movie movie;
     for (const Element& column : item.children) {
         const QString value = column.text.trimmed();
-        // An unset column is empty, an unset flag or count 0.
-        if (value.isEmpty() || value == QLatin1String("0")) {
+        // An unset column is empty, an unset flag or count 0; the earliest exports write
+        // the flags and the empty columns as Python words.
+        if (value.isEmpty() || value == QLatin1String("0") || value == QLatin1String("False") ||
+            value == QLatin1String("None")) {
             continue;
         }
         const Column* known = knownColumns().value(column.name);

@@ -167,7 +167,7 @@ void Test_xml_catalogues::readers_data() {
                   "values Reelkeep has no field for, left behind: Certification (1 movie), "
                   "Country (1 movie), Running time (1 movie), Roles (1 movie), Studio (1 movie), "
                   "Loaned (1 movie), Series (1 movie)"});
-    QTest::newRow("Griffith, early: every column, the table's keys passed over")
+    QTest::newRow("Griffith, early: every column, keys passed over, flags in words")
         << fixture("catalogues/griffith/old.xml")
         << Rows{
                row({"Metropolis", "1927", "", "", "Science Fiction", "5", "Restored print",
@@ -175,6 +175,7 @@ void Test_xml_catalogues::readers_data() {
            }
         << texts({"ratings on a scale of 0 to 10 halved: movie 1",
                   "pictures of 1 movie left behind",
+                  "seen marks of 1 movie left behind",
                   "values Reelkeep has no field for, left behind: Region (1 movie), "
                   "Color (1 movie), Subtitles (1 movie), Media num (1 movie)"});
     QTest::newRow("Movie Collector: the movie's own elements, not its discs' and episodes'")
