@@ -15,16 +15,15 @@ using Catalogue::Holding;
 namespace {
 
 struct Reader {
-    const char* program;
     bool (*is)(QByteArrayView);
     MovieImport::Sheet (*read)(QByteArrayView);
 };
 
 const Reader kReaders[] = {
-    {"Data Crow", Catalogue::isDataCrow, Catalogue::readDataCrow},
-    {"Griffith", Catalogue::isGriffith, Catalogue::readGriffith},
-    {"Movie Collector", Catalogue::isMovieCollector, Catalogue::readMovieCollector},
-    {"Delicious Library", Catalogue::isDeliciousLibrary, Catalogue::readDeliciousLibrary},
+    {Catalogue::isDataCrow, Catalogue::readDataCrow},
+    {Catalogue::isGriffith, Catalogue::readGriffith},
+    {Catalogue::isMovieCollector, Catalogue::readMovieCollector},
+    {Catalogue::isDeliciousLibrary, Catalogue::readDeliciousLibrary},
 };
 enum { kDataCrow, kGriffith, kMovieCollector, kDelicious, kNone = -1 };
 
@@ -50,8 +49,9 @@ MovieImport::Sheet readClaimed(const QByteArray& file) {
     return kReaders[found.first()].read(file);
 }
 
-// A row of the sheet from its fields, in the order of Catalogue::Column.
-QStringList row(std::initializer_list<const char*> fields) {
+// Texts from UTF-8: a row of the sheet (its fields in the order of Catalogue::Column), the
+// notes, the movies planned.
+QStringList texts(std::initializer_list<const char*> fields) {
     QStringList list;
     for (const char* f : fields) {
         list.append(QString::fromUtf8(f));
@@ -65,10 +65,6 @@ QStringList shownNotes(const MovieImport::Sheet& sheet) {
         lines.append(n.shown());
     }
     return lines;
-}
-
-QStringList texts(std::initializer_list<const char*> lines) {
-    return row(lines);
 }
 
 // A file of `count` copies of an item between its head and tail.
@@ -118,12 +114,12 @@ void Test_xml_catalogues::readers_data() {
     QTest::newRow("Data Crow before 5: lists as objects and as text, n / m ratings")
         << fixture("catalogues/datacrow/movies.xml")
         << Rows{
-               row({"Amélie & the Gnome", "2001", "DVD", "", "Comedy, Romance", "4", "", "",
+               texts({"Amélie & the Gnome", "2001", "DVD", "", "Comedy, Romance", "4", "", "",
                     "A shy waitress <decides> to change the lives of others.", "Jeanne Dupont",
                     "Ann Actress, Bob Actor"}),
-               row({"Das Boot – Director's Cut", "1981", "", "", "War, Drama", "5", "", "", "",
+               texts({"Das Boot – Director's Cut", "1981", "", "", "War, Drama", "5", "", "", "",
                     "", ""}),
-               row({"Quiet Film", "", "", "", "", "", "Watch again with the commentary", "", "",
+               texts({"Quiet Film", "", "", "", "", "", "Watch again with the commentary", "", "",
                     "", ""}),
            }
         << texts({"ratings on a scale of 0 to 10 halved: movies 1-2",
@@ -136,11 +132,11 @@ void Test_xml_catalogues::readers_data() {
     QTest::newRow("Data Crow 5: items in their module's list, bare ratings")
         << fixture("catalogues/datacrow/movies5.xml")
         << Rows{
-               row({"Solaris", "1972", "Blu-ray", "", "Drama, Science Fiction", "4.5", "", "",
+               texts({"Solaris", "1972", "Blu-ray", "", "Drama, Science Fiction", "4.5", "", "",
                     "", "Andrei Tarkovsky", ""}),
-               row({"Stalker", "1979", "", "", "Drama, Mystery", "3.5", "", "", "", "",
+               texts({"Stalker", "1979", "", "", "Drama, Mystery", "3.5", "", "", "", "",
                     "Alisa Freindlich"}),
-               row({"Mirror", "", "", "", "", "", "", "", "", "", ""}),
+               texts({"Mirror", "", "", "", "", "", "", "", "", "", ""}),
            }
         << texts({"ratings on a scale of 0 to 10 halved: movies 1-2",
                   "pictures of 1 movie left behind",
@@ -152,14 +148,14 @@ void Test_xml_catalogues::readers_data() {
     QTest::newRow("Griffith: indented values, genres in both forms, cast with roles")
         << fixture("catalogues/griffith/export.xml")
         << Rows{
-               row({"Amélie", "2001", "Blu-ray", "", "Comedy, Romance, Fantasy", "3.5",
+               texts({"Amélie", "2001", "Blu-ray", "", "Comedy, Romance, Fantasy", "3.5",
                     "Bought at the flea market & watched twice", "Le Destin d'Amélie",
                     "A shy waitress decides to change the lives of others.\nThen her own.",
                     "Jeanne Dupont", "Ann Actress, Bob Actor, Carl Cameo"}),
-               row({"Die Abenteuer des Barons", "1988", "DVD", "", "Fantasy, Komödie, Musikfilm",
+               texts({"Die Abenteuer des Barons", "1988", "DVD", "", "Fantasy, Komödie, Musikfilm",
                     "", "", "Die Abenteuer des Barons", "", "Max Mustermann, Erika Musterfrau",
                     ""}),
-               row({"Empty Reel", "", "", "", "", "", "", "", "", "", ""}),
+               texts({"Empty Reel", "", "", "", "", "", "", "", "", "", ""}),
            }
         << texts({"ratings on a scale of 0 to 10 halved: movie 1",
                   "pictures of 1 movie left behind",
@@ -170,7 +166,7 @@ void Test_xml_catalogues::readers_data() {
     QTest::newRow("Griffith, early: every column, keys passed over, flags in words")
         << fixture("catalogues/griffith/old.xml")
         << Rows{
-               row({"Metropolis", "1927", "", "", "Science Fiction", "5", "Restored print",
+               texts({"Metropolis", "1927", "", "", "Science Fiction", "5", "Restored print",
                     "Metropolis", "", "", ""}),
            }
         << texts({"ratings on a scale of 0 to 10 halved: movie 1",
@@ -181,12 +177,12 @@ void Test_xml_catalogues::readers_data() {
     QTest::newRow("Movie Collector: the movie's own elements, not its discs' and episodes'")
         << fixture("catalogues/movie_collector/movies.xml")
         << Rows{
-               row({"The Good, the Bad & the Ugly", "1966", "DVD", "R2", "Western, Adventure",
+               texts({"The Good, the Bad & the Ugly", "1966", "DVD", "R2", "Western, Adventure",
                     "4", "Café edition, two discs", "",
                     "Three gunslingers’ race for buried gold.", "Sergio Leone",
                     "Clint Eastwood, Eli Wallach"}),
-               row({"Zéro de conduite", "", "Blu-ray", "", "", "", "", "", "", "", ""}),
-               row({"Late Spring", "9/13/1949", "", "", "", "2.5", "", "", "", "", ""}),
+               texts({"Zéro de conduite", "", "Blu-ray", "", "", "", "", "", "", "", ""}),
+               texts({"Late Spring", "9/13/1949", "", "", "", "2.5", "", "", "", "", ""}),
            }
         << texts({"regions written as the pick list writes them ('Region 2' as 'R2'): movie 1",
                   "pictures of 1 movie left behind",
@@ -199,23 +195,23 @@ void Test_xml_catalogues::readers_data() {
     QTest::newRow("Movie Collector: a rating above 5 puts all on 0 to 10")
         << fixture("catalogues/movie_collector/rated10.xml")
         << Rows{
-               row({"Ten Scale", "", "", "", "", "4", "", "", "", "", ""}),
-               row({"Low One", "", "", "", "", "1.5", "", "", "", "", ""}),
+               texts({"Ten Scale", "", "", "", "", "4", "", "", "", "", ""}),
+               texts({"Low One", "", "", "", "", "1.5", "", "", "", "", ""}),
            }
         << texts({"ratings on a scale of 0 to 10 halved: movies 1-2"});
     QTest::newRow("Movie Collector: an outside DTD is not fetched")
         << fixture("catalogues/movie_collector/outside_dtd.xml")
-        << Rows{row({"Kept Inside", "2010", "", "", "", "", "", "", "", "", ""})}
+        << Rows{texts({"Kept Inside", "2010", "", "", "", "", "", "", "", "", ""})}
         << QStringList();
     QTest::newRow("Delicious Library 1: attributes, RTF, the store's categories and rating")
         << fixture("catalogues/delicious/library1.xml")
         << Rows{
-               row({"Brazil", "20-02-1985", "DVD", "R1", "Science Fiction, Comedy", "", "", "",
+               texts({"Brazil", "20-02-1985", "DVD", "R1", "Science Fiction, Comedy", "", "", "",
                     "A clerk in a retro-future époque\nfights the ministry’s paperwork.",
                     "Terry Gilroy", "Jonathan Price, Roberta Niro"}),
-               row({"Alien", "25-05-1979", "DVD", "", "Horror, Science Fiction", "", "", "", "",
+               texts({"Alien", "25-05-1979", "DVD", "", "Horror, Science Fiction", "", "", "", "",
                     "", ""}),
-               row({"Up", "10-11-2009", "Blu-ray", "R2", "Animation", "", "", "", "", "", ""}),
+               texts({"Up", "10-11-2009", "Blu-ray", "R2", "Animation", "", "", "", "", "", ""}),
            }
         << texts({"regions written as the pick list writes them ('Region 2' as 'R2'): "
                   "movies 1, 3",
@@ -226,9 +222,9 @@ void Test_xml_catalogues::readers_data() {
     QTest::newRow("Delicious Library 2: a property list, kinds in any case")
         << fixture("catalogues/delicious/library2.xml")
         << Rows{
-               row({"Groundhog Day", "1993-02-12T08:00:00Z", "DVD", "", "Comedy Fantasy Romance",
+               texts({"Groundhog Day", "1993-02-12T08:00:00Z", "DVD", "", "Comedy Fantasy Romance",
                     "4.5", "", "", "", "Harold Ramis", "Bill Murray, Andie MacDowell"}),
-               row({"Heat & Dust in Málaga", "1996-06-01T07:00:00Z", "Blu-ray", "R2",
+               texts({"Heat & Dust in Málaga", "1996-06-01T07:00:00Z", "Blu-ray", "R2",
                     "Action, Crime", "", "", "", "", "", ""}),
            }
         << texts({"regions written as the pick list writes them ('Region 2' as 'R2'): movie 2",
