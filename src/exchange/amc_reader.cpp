@@ -609,9 +609,8 @@ Record recordOf(const SafeXml::Element& movie, const QHash<QString, QString>& cu
 MovieImport::Sheet readXml(QByteArrayView bytes) {
     Builder builder(kProgram);
     SafeXml::Reader xml(bytes);
-    // The fault may quote the document, line breaks and all; the sentence is one line.
     auto failed = [&] {
-        return builder.fail(xml.fault().isEmpty() ? noCollection() : xml.fault().simplified());
+        return builder.fail(xml.fault().isEmpty() ? noCollection() : xml.fault());
     };
     if (!xml.next() || xml.name() != u"AntMovieCatalog") {
         return failed();
