@@ -1,50 +1,36 @@
-// libFuzzer target for the Tellico reader: any bytes, as the zip archive (when they start
-// as one) or as the bare XML, give the movies in file order with every column, or a
-// refusal of one sentence, and never a crash or a hang. The recognition looks at the same
-// bytes.
-// Seed corpus: fuzz/seeds/fuzz_tellico (the test fixtures: every syntax, zip and bare).
+// libFuzzer target for the Tellico reader, held to the checks of fuzz_datacrow.cpp. Input
+// that starts as a zip archive ("PK") is read as the file, as is input that starts as XML;
+// any other is the content of one entry: after a "1" in a collection of syntax 1 (values
+// joined by "; ", booleans as empty elements), else in one of the current syntax whose
+// rating goes to 10 and whose entry is lent.
+// Seed corpus: fuzz/seeds/fuzz_tellico (the test fixtures, zip and bare, and entries).
 
 #include "exchange/catalogue.h"
 #include "exchange/catalogue_readers.h"
 
-#include <cstdint>
-#include <cstdlib>
+#include <QByteArray>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArrayView input(data, static_cast<qsizetype>(size));
-    (void)Catalogue::isTellico(input.first(std::min<qsizetype>(input.size(), 64 * 1024)));
-    const MovieImport::Sheet sheet = Catalogue::readTellico(input);
-    if (!sheet.byMovie) {
-        std::abort();
+namespace {
+
+QByteArray fuzzDocument(char kind, QByteArrayView content) {
+    if (kind == 'P') {
+        return 'P' + content.toByteArray();
     }
-    if (!sheet.error.isEmpty()) {
-        // A refusal: one sentence of the program's, and nothing else.
-        if (!sheet.rows.isEmpty() || !sheet.notes.isEmpty() || sheet.error.contains(u'\n') ||
-            !sheet.error.startsWith(QLatin1String("This Tellico file ")) ||
-            !sheet.error.endsWith(u'.')) {
-            std::abort();
-        }
-        return 0;
+    if (kind == '1') {
+        return "<bookcase version=\"1\"><collection unit=\"video\"><video>" +
+               content.toByteArray() + "</video></collection></bookcase>";
     }
-    if (sheet.rows.isEmpty() || sheet.rows.first().fields != Catalogue::headers()) {
-        std::abort();
-    }
-    int place = 0;
-    for (const Csv::Record& row : sheet.rows.mid(1)) {
-        if (row.line != ++place || row.fields.size() != Catalogue::kColumnCount ||
-            !row.fault.isEmpty()) {
-            std::abort();
-        }
-    }
-    for (const MovieImport::Note& note : sheet.notes) {
-        if (note.text.isEmpty() || note.text.contains(u'\n')) {
-            std::abort();
-        }
-        for (int line : note.lines) {
-            if (line < 1 || line > place) {
-                std::abort();
-            }
-        }
-    }
-    return 0;
+    return "<tellico syntaxVersion=\"11\"><collection type=\"3\"><fields><field "
+           "name=\"_default\"/><field name=\"rating\" type=\"14\" flags=\"2\"><prop "
+           "name=\"maximum\">10</prop></field><field name=\"shelf\" title=\"Shelf\" "
+           "type=\"1\" flags=\"0\"/></fields><entry id=\"1\">" +
+           content.toByteArray() +
+           "</entry></collection><borrowers><borrower name=\"Ann\"><loan entryRef=\"1\"/>"
+           "</borrower></borrowers></tellico>";
 }
+
+}  // namespace
+
+#define CATALOGUE_FUZZ_IS Catalogue::isTellico
+#define CATALOGUE_FUZZ_READER Catalogue::readTellico
+#include "fuzz_datacrow.cpp"
