@@ -119,6 +119,9 @@ QString Element::allText() const {
 
 std::optional<Head> headOf(QByteArrayView bytes) {
     Reader reader(bytes.first(std::min<qsizetype>(bytes.size(), 64 * 1024)));
+    // A document that declares entities still names its root, so that its own reader
+    // claims it and refuses it for what it is; nothing past the root's tag is read then.
+    reader.entitiesAllowed_ = true;
     if (!reader.next() || reader.depth() != 1) {
         return std::nullopt;
     }
@@ -126,7 +129,7 @@ std::optional<Head> headOf(QByteArrayView bytes) {
     head.root = reader.name().toString();
     head.namespaceUri = reader.stream().namespaceUri().toString();
     head.attributes = reader.attributes();
-    if (reader.next() && reader.depth() == 2) {
+    if (!reader.entitiesDeclared_ && reader.next() && reader.depth() == 2) {
         head.firstChild = reader.name().toString();
     }
     return head;
@@ -154,8 +157,12 @@ bool Reader::step() {
             // never read at all.
             if (!xml_.entityDeclarations().isEmpty() ||
                 xml_.text().contains(QLatin1String("<!ENTITY"))) {
-                fail(Text::tr("it declares entities of its own, which Reelkeep does not expand"));
-                return false;
+                entitiesDeclared_ = true;
+                if (!entitiesAllowed_) {
+                    fail(Text::tr(
+                        "it declares entities of its own, which Reelkeep does not expand"));
+                    return false;
+                }
             }
             break;
         case QXmlStreamReader::StartElement:

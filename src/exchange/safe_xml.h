@@ -49,7 +49,8 @@ struct Head {
     QString firstChild;
 };
 // Nothing when the bytes do not start as an XML document (a byte order mark, blanks,
-// the declaration, comments and a document type may come before the root).
+// the declaration, comments and a document type may come before the root). Of a document
+// that declares entities only the root is given, and no first child.
 std::optional<Head> headOf(QByteArrayView bytes);
 
 // A document read start element by start element.
@@ -82,6 +83,12 @@ private:
     QXmlStreamReader xml_;
     int depth_ = 0;
     QString fault_;
+    // Whether the document declares entities, and whether that is let pass (the head of a
+    // document, read up to its root's tag).
+    bool entitiesDeclared_ = false;
+    bool entitiesAllowed_ = false;
+
+    friend std::optional<Head> headOf(QByteArrayView bytes);
 };
 
 }  // namespace SafeXml
