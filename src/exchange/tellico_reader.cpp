@@ -511,16 +511,6 @@ std::optional<Holding> holdingOf(const QXmlStreamAttributes& collection) {
     return Holding::Items;
 }
 
-// A reason on one line, whatever bits of the file it quotes (an encoding's name).
-QString oneLine(QString reason) {
-    for (QChar& c : reason) {
-        if (c.unicode() < 0x20) {
-            c = u' ';
-        }
-    }
-    return reason.simplified();
-}
-
 // The document: the root, the collection (its fields, its entries), the borrowers after.
 MovieImport::Sheet readDocument(QByteArrayView xml) {
     Builder builder(kProgram);
@@ -528,7 +518,7 @@ MovieImport::Sheet readDocument(QByteArrayView xml) {
     const QByteArray document = withoutControls(xml);
     SafeXml::Reader reader(document);
     if (!reader.next()) {
-        return builder.fail(reader.fault().isEmpty() ? noCollection() : oneLine(reader.fault()));
+        return builder.fail(reader.fault().isEmpty() ? noCollection() : reader.fault());
     }
     if (!isCollectionRoot(reader.name())) {
         return builder.fail(noCollection());
@@ -598,7 +588,7 @@ MovieImport::Sheet readDocument(QByteArrayView xml) {
         }
     }
     if (!reader.fault().isEmpty()) {
-        return builder.fail(oneLine(reader.fault()));
+        return builder.fail(reader.fault());
     }
     if (!collection) {
         return builder.fail(noCollection());
