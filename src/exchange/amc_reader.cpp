@@ -187,22 +187,6 @@ bool hasValue(const QString& text) {
     return !text.trimmed().isEmpty();
 }
 
-// The parts of a list written in one text, trimmed, the empty ones left out.
-QStringList splitOn(QStringView text, QStringView separators) {
-    QStringList parts;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || separators.contains(text[i])) {
-            const QStringView part = text.sliced(start, i - start).trimmed();
-            if (!part.isEmpty()) {
-                parts.append(part.toString());
-            }
-            start = i + 1;
-        }
-    }
-    return parts;
-}
-
 // The disc region, which the program keeps nowhere but in the video format's text
 // ("DivX 5 Region 2").
 QString regionIn(const QString& videoFormat) {
@@ -231,7 +215,7 @@ Movie movieOf(const Record& r) {
     m.year = hasValue(v[kYear]) ? v[kYear] : QString();
     m.medium = v[kMediaType];
     m.region = regionIn(v[kVideoFormat]);
-    m.genres = splitOn(v[kCategory], u",/");
+    m.genres = splitList(v[kCategory], u",/");
     // The user's own rating where it is set; else the rating, which before it came was the
     // user's as well. The one not taken, or one that is no number, is left behind.
     const bool own = !v[kUserRating].isEmpty();
@@ -245,8 +229,8 @@ Movie movieOf(const Record& r) {
     }
     m.comment = v[kComments];
     m.plot = v[kDescription];
-    m.directors = splitOn(v[kDirector], u",\n");
-    m.actors = splitOn(v[kActors], u",\n");
+    m.directors = splitList(v[kDirector], u",\n");
+    m.actors = splitList(v[kActors], u",\n");
     m.lentTo = v[kBorrower].trimmed();
     m.seen = hasValue(v[kDateWatched]);
     m.picture = r.picture || hasValue(v[kPicture]);

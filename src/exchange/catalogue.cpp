@@ -75,6 +75,21 @@ QStringList headers() {
     return list;
 }
 
+QStringList splitList(QStringView text, QStringView separators) {
+    QStringList list;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || separators.contains(text[i])) {
+            const QStringView entry = text.sliced(from, i - from).trimmed();
+            if (!entry.isEmpty()) {
+                list.append(entry.toString());
+            }
+            from = i + 1;
+        }
+    }
+    return list;
+}
+
 QString notMovies(const char* program, Holding holding) {
     return Text::tr("This %1 file holds a collection of %2, not movies.")
         .arg(QLatin1String(program), Text::tr(kHoldings[static_cast<std::size_t>(holding)]));
@@ -262,22 +277,21 @@ bool Builder::add(const Movie& movie) {
             }
         }
     }
-    QStringList counted;
+    // Each label once a movie, found by the label as the reader gives it.
     for (const QString& name : movie.otherValues) {
-        const QString shown = shortName(name);
-        if (counted.contains(shown)) {
-            continue;
-        }
-        counted.append(shown);
-        auto it = otherCounts_.find(shown);
-        if (it == otherCounts_.end()) {
-            if (otherNames_.size() > kNamesShown * 10) {
+        auto it = otherIndex_.constFind(name);
+        if (it == otherIndex_.constEnd()) {
+            if (others_.size() > static_cast<std::size_t>(kNamesShown * 10)) {
                 continue;
             }
-            otherNames_.append(shown);
-            it = otherCounts_.insert(shown, 0);
+            it = otherIndex_.insert(name, static_cast<int>(others_.size()));
+            others_.push_back(Other{shortName(name), 0, 0});
         }
-        ++*it;
+        Other& other = others_[static_cast<std::size_t>(*it)];
+        if (other.lastMovie != place) {
+            other.lastMovie = place;
+            ++other.movies;
+        }
     }
     return true;
 }
@@ -316,12 +330,18 @@ MovieImport::Sheet Builder::finish() {
         leftBehind(Text::tr("fields of your own of %1 left behind: %2")
                        .arg(moviesText(withCustom_), namesText(customNames_)));
     }
-    if (!otherNames_.isEmpty()) {
-        QStringList parts;
-        for (const QString& name : otherNames_) {
-            parts.append(name + QStringLiteral(" (") + moviesText(otherCounts_.value(name)) +
+    // Two labels may read the same once made short; they are one value.
+    QStringList parts;
+    QStringList shown;
+    for (const Other& other : others_) {
+        const qsizetype at = shown.indexOf(other.label);
+        if (at < 0) {
+            shown.append(other.label);
+            parts.append(other.label + QStringLiteral(" (") + moviesText(other.movies) +
                          QLatin1Char(')'));
         }
+    }
+    if (!parts.isEmpty()) {
         leftBehind(
             Text::tr("values Reelkeep has no field for, left behind: %1").arg(namesText(parts)));
     }

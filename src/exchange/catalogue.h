@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 // Collections of other movie-catalogue programs, read for the import: each reader turns
 // its program's file into movies of the values below, and the Builder turns those into the
@@ -70,6 +71,10 @@ struct Movie {
     // nowhere ("Country", "Studio", "Running time").
     QStringList otherValues;
 };
+
+// The entries of a list a program keeps as one text ("Drama, Comedy"), split on any of
+// `separators`, each trimmed, the empty ones left out.
+QStringList splitList(QStringView text, QStringView separators);
 
 // What another program's collection may hold instead of movies.
 enum class Holding {
@@ -166,8 +171,13 @@ private:
     int withCustom_ = 0;
     QStringList customNames_;
     // Labels of other values in the order first met, with how many movies had each.
-    QStringList otherNames_;
-    QHash<QString, int> otherCounts_;
+    struct Other {
+        QString label;
+        int movies;
+        int lastMovie;
+    };
+    std::vector<Other> others_;
+    QHash<QString, int> otherIndex_;
 };
 
 }  // namespace Catalogue

@@ -170,22 +170,6 @@ UserFields userFieldsOf(const SafeXml::Element& userCollection) {
     return fields;
 }
 
-// The entries of a list held as one text, blanks left out.
-QStringList entries(QStringView text, QStringView separators) {
-    QStringList list;
-    qsizetype from = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || separators.contains(text[i])) {
-            const QStringView entry = text.sliced(from, i - from).trimmed();
-            if (!entry.isEmpty()) {
-                list.append(entry.toString());
-            }
-            from = i + 1;
-        }
-    }
-    return list;
-}
-
 // An actor with the role, as GCstar writes the pair in one text: "Actor (Role)".
 QString actorText(const QString& actor, const QString& role) {
     return role.isEmpty() ? actor : actor + QStringLiteral(" (") + role + QLatin1Char(')');
@@ -239,7 +223,7 @@ public:
                 movie.region = trimmed.toString();
                 break;
             case Target::Genres:
-                movie.genres += entries(trimmed, u",/;");
+                movie.genres += splitList(trimmed, u",/;");
                 break;
             case Target::Rating: {
                 bool ok = false;
@@ -258,10 +242,10 @@ public:
                 movie.plot = trimmed.toString();
                 break;
             case Target::Directors:
-                movie.directors += entries(trimmed, u",");
+                movie.directors += splitList(trimmed, u",");
                 break;
             case Target::Actors:
-                for (const QString& pair : entries(trimmed, u",")) {
+                for (const QString& pair : splitList(trimmed, u",")) {
                     const qsizetype semicolon = pair.indexOf(QLatin1Char(';'));
                     movie.actors.append(semicolon < 0
                                             ? pair
