@@ -76,6 +76,18 @@ struct Movie {
 // `separators`, each trimmed, the empty ones left out.
 QStringList splitList(QStringView text, QStringView separators);
 
+// A reader's table of the names its program uses, found by name: each row by its member
+// `name` (a C string).
+template <typename Row, std::size_t N>
+QHash<QString, const Row*> indexByName(const Row (&rows)[N], const char* Row::*name) {
+    QHash<QString, const Row*> index;
+    index.reserve(static_cast<qsizetype>(N));
+    for (const Row& row : rows) {
+        index.insert(QLatin1String(row.*name), &row);
+    }
+    return index;
+}
+
 // What another program's collection may hold instead of movies.
 enum class Holding {
     Books,

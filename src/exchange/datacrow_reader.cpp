@@ -85,13 +85,7 @@ constexpr Known kFields[] = {
 };
 
 const QHash<QString, const Known*>& knownFields() {
-    static const QHash<QString, const Known*> known = [] {
-        QHash<QString, const Known*> h;
-        for (const Known& k : kFields) {
-            h.insert(QLatin1String(k.name), &k);
-        }
-        return h;
-    }();
+    static const QHash<QString, const Known*> known = Catalogue::indexByName(kFields, &Known::name);
     return known;
 }
 

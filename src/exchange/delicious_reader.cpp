@@ -91,13 +91,7 @@ constexpr Known kKeys[] = {
 };
 
 const QHash<QString, const Known*>& knownKeys() {
-    static const QHash<QString, const Known*> known = [] {
-        QHash<QString, const Known*> h;
-        for (const Known& k : kKeys) {
-            h.insert(QLatin1String(k.key), &k);
-        }
-        return h;
-    }();
+    static const QHash<QString, const Known*> known = Catalogue::indexByName(kKeys, &Known::key);
     return known;
 }
 

@@ -76,13 +76,8 @@ constexpr Column kColumns[] = {
 };
 
 const QHash<QString, const Column*>& knownColumns() {
-    static const QHash<QString, const Column*> known = [] {
-        QHash<QString, const Column*> h;
-        for (const Column& c : kColumns) {
-            h.insert(QLatin1String(c.name), &c);
-        }
-        return h;
-    }();
+    static const QHash<QString, const Column*> known =
+        Catalogue::indexByName(kColumns, &Column::name);
     return known;
 }
 

@@ -97,13 +97,8 @@ constexpr Known kElements[] = {
 };
 
 const QHash<QString, const Known*>& knownElements() {
-    static const QHash<QString, const Known*> known = [] {
-        QHash<QString, const Known*> h;
-        for (const Known& k : kElements) {
-            h.insert(QLatin1String(k.name), &k);
-        }
-        return h;
-    }();
+    static const QHash<QString, const Known*> known =
+        Catalogue::indexByName(kElements, &Known::name);
     return known;
 }
 
