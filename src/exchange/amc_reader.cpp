@@ -498,7 +498,9 @@ MovieImport::Sheet readBinary(QByteArrayView bytes, const Version& version) {
     }
     if (version.number < kLayouts.front()) {
         return builder.fail(
-            Text::tr("it is of format version %1, older than Reelkeep can read").arg(version.text));
+            QCoreApplication::translate("Catalogue",
+                                        "it is of format version %1, older than Reelkeep can read")
+                .arg(version.text));
     }
     int layout = kLayouts.front();
     for (int known : kLayouts) {
