@@ -360,8 +360,17 @@ private:
                 QStringList& list = field.role == Role::Genre      ? movie.genres
                                     : field.role == Role::Director ? movie.directors
                                                                    : movie.actors;
+                bool roles = false;
                 for (const SafeXml::Element* v : values) {
                     appendSplit(list, valueText(*v));
+                    // A cast's second column is the role, which Reelkeep has no place for.
+                    if (field.role == Role::Cast && v->children.size() > 1 &&
+                        !v->children[1].text.trimmed().isEmpty()) {
+                        roles = true;
+                    }
+                }
+                if (roles) {
+                    movie.otherValues.append(QStringLiteral("Roles"));
                 }
                 return;
             }

@@ -139,7 +139,8 @@ private Q_SLOTS:
             "1 movie lent: to Robby; the loans are left behind",
             "fields of your own of 1 movie left behind: Shelf, Watched On",
             "values Reelkeep has no field for, left behind: Certification (1 movie), "
-            "Nationality (1 movie), Format (1 movie), Running Time (1 movie), Studio (1 movie), "
+            "Nationality (1 movie), Format (1 movie), Roles (1 movie), Running Time (1 movie), "
+            "Studio (1 movie), "
             "Language (1 movie), Subtitle (1 movie), Loaned (1 movie), Keywords (1 movie)",
         });
         QTest::newRow("syntax 11, bare XML")
@@ -264,7 +265,9 @@ private Q_SLOTS:
             << QByteArray()
             << QByteArray(
                    "<title>D</title><casts><cast><column/><column>Neo</column></cast></casts>")
-            << QByteArray("1|D||||||||||") << QStringList();
+            << QByteArray("1|D||||||||||")
+            << QStringList{QStringLiteral(
+                   "values Reelkeep has no field for, left behind: Roles (1 movie)")};
         QTest::newRow("empty and blank values")
             << QByteArray()
             << QByteArray(
