@@ -21,6 +21,273 @@
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>it is of format version %1, older than Reelkeep can read</source>
+        <translation>sie hat die Formatversion %1, die älter ist, als Reelkeep lesen kann</translation>
+    </message>
+    <message>
+        <source>books</source>
+        <translation>Büchern</translation>
+    </message>
+    <message>
+        <source>music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>comics</source>
+        <translation>Comics</translation>
+    </message>
+    <message>
+        <source>wines</source>
+        <translation>Weinen</translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation>Münzen</translation>
+    </message>
+    <message>
+        <source>stamps</source>
+        <translation>Briefmarken</translation>
+    </message>
+    <message>
+        <source>cards</source>
+        <translation>Sammelkarten</translation>
+    </message>
+    <message>
+        <source>video games</source>
+        <translation>Videospielen</translation>
+    </message>
+    <message>
+        <source>board games</source>
+        <translation>Brettspielen</translation>
+    </message>
+    <message>
+        <source>TV series</source>
+        <translation>Fernsehserien</translation>
+    </message>
+    <message>
+        <source>TV episodes</source>
+        <translation>Fernsehfolgen</translation>
+    </message>
+    <message>
+        <source>model cars</source>
+        <translation>Modellautos</translation>
+    </message>
+    <message>
+        <source>periodicals</source>
+        <translation>Zeitschriften</translation>
+    </message>
+    <message>
+        <source>smart cards</source>
+        <translation>Chipkarten</translation>
+    </message>
+    <message>
+        <source>software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>references</source>
+        <translation>Literaturangaben</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>items of another kind</source>
+        <translation>Dingen einer anderen Art</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>This %1 file holds a collection of %2, not movies.</source>
+        <translation>Diese %1-Datei enthält eine Sammlung von %2, nicht von Filmen.</translation>
+    </message>
+    <message>
+        <source>This %1 file holds a collection of its own kind (%2), not movies.</source>
+        <translation>Diese %1-Datei enthält eine Sammlung eigener Art (%2), nicht von Filmen.</translation>
+    </message>
+    <message>
+        <source>This %1 file is of format version %2, newer than Reelkeep can read.</source>
+        <translation>Diese %1-Datei hat die Formatversion %2, die neuer ist, als Reelkeep lesen kann.</translation>
+    </message>
+    <message>
+        <source>This %1 file cannot be read: %2.</source>
+        <translation>Diese %1-Datei kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>it holds no collection</source>
+        <translation>sie enthält keine Sammlung</translation>
+    </message>
+    <message>
+        <source>a record runs past the end of the file</source>
+        <translation>ein Eintrag reicht über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>it unpacks to more than %1 MB</source>
+        <translation>entpackt ist sie größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>regions written as the pick list writes them (&apos;Region 2&apos; as &apos;R2&apos;)</source>
+        <translation>Regionen so geschrieben, wie die Auswahlliste sie schreibt (&apos;Region 2&apos; als &apos;R2&apos;)</translation>
+    </message>
+    <message>
+        <source>ratings on a scale of 0 to 10 halved</source>
+        <translation>Bewertungen auf einer Skala von 0 bis 10 halbiert</translation>
+    </message>
+    <message>
+        <source>ratings on a scale of 0 to 100 divided by 20</source>
+        <translation>Bewertungen auf einer Skala von 0 bis 100 durch 20 geteilt</translation>
+    </message>
+    <message>
+        <source>ratings on a scale of 0 to %1 brought to 5 stars</source>
+        <translation>Bewertungen auf einer Skala von 0 bis %1 auf 5 Sterne umgerechnet</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 movies, and a collection holds %2 at most</source>
+        <translation>sie enthält mehr als %1 Filme, und eine Sammlung fasst höchstens %2</translation>
+    </message>
+    <message>
+        <source>pictures of %1 left behind</source>
+        <translation>Bilder von %1 nicht übernommen</translation>
+    </message>
+    <message>
+        <source>seen marks of %1 left behind</source>
+        <translation>Gesehen-Markierungen von %1 nicht übernommen</translation>
+    </message>
+    <message>
+        <source>%1 lent: to %2; the loans are left behind</source>
+        <translation>%1 verliehen: an %2; die Ausleihen werden nicht übernommen</translation>
+    </message>
+    <message>
+        <source>fields of your own of %1 left behind: %2</source>
+        <translation>eigene Felder von %1 nicht übernommen: %2</translation>
+    </message>
+    <message>
+        <source>values Reelkeep has no field for, left behind: %1</source>
+        <translation>Werte, für die Reelkeep kein Feld hat, nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Running time</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Certification</source>
+        <translation>Altersfreigabe</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Reihe</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Tonspuren</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Loaned</source>
+        <translation>Verliehen</translation>
+    </message>
+    <message>
+        <source>Store rating</source>
+        <translation>Händlerbewertung</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Ausstattung</translation>
+    </message>
+    <message>
+        <source>Shelf</source>
+        <translation>Regal</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Loan history</source>
+        <translation>Ausleihverlauf</translation>
+    </message>
+    <message>
+        <source>Video format</source>
+        <translation>Videoformat</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>Identifier</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>Press rating</source>
+        <translation>Pressebewertung</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>Roles</source>
+        <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>Online rating</source>
+        <translation>Online-Bewertung</translation>
+    </message>
+    <message>
+        <source>Release date</source>
+        <translation>Erscheinungsdatum</translation>
+    </message>
+    <message>
+        <source>Purchase</source>
+        <translation>Kauf</translation>
+    </message>
+    <message>
+        <source>Viewing date</source>
+        <translation>Ansehdatum</translation>
+    </message>
+    <message>
+        <source>Other regions</source>
+        <translation>Weitere Regionen</translation>
+    </message>
+    <message>
+        <source>Crew</source>
+        <translation>Stab</translation>
+    </message>
+    <message>
+        <source>Collection status</source>
+        <translation>Sammlungsstatus</translation>
+    </message>
+</context>
+<context>
     <name>CollectionFiles</name>
     <message>
         <source>Save as HTML</source>
@@ -97,12 +364,12 @@
         <translation>Im Ordner reelkeep des Konfigurationsordners des Benutzers arbeiten, in dem Options.INI liegt (so startet das Menü der Arbeitsumgebung das Programm).</translation>
     </message>
     <message>
-        <source>A collection (.kvr) to open after start-up, or a movie list (CSV, spreadsheet) to import. With Reelkeep already running, that copy opens it.</source>
-        <translation>Eine Sammlung (.kvr), die nach dem Start geöffnet wird, oder eine Filmliste (CSV, Tabelle) zum Importieren. Läuft Reelkeep bereits, öffnet das laufende Programm sie.</translation>
-    </message>
-    <message>
         <source>Only one collection can be opened at a time.</source>
         <translation>Es kann nur eine Sammlung auf einmal geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>A collection (.kvr) to open after start-up, or a movie list (CSV, spreadsheet) or another catalogue program&apos;s collection (GCstar, Tellico, Ant Movie Catalog, Data Crow, Griffith, Movie Collector, Delicious Library) to import. With Reelkeep already running, that copy opens it.</source>
+        <translation>Eine Sammlung (.kvr), die nach dem Start geöffnet wird, oder eine Filmliste (CSV, Tabelle) oder die Sammlung eines anderen Katalogprogramms (GCstar, Tellico, Ant Movie Catalog, Data Crow, Griffith, Movie Collector, Delicious Library) zum Importieren. Läuft Reelkeep bereits, öffnet diese Instanz sie.</translation>
     </message>
 </context>
 <context>
@@ -188,10 +455,6 @@
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <source>Spreadsheets (*.xlsx;*.ods)</source>
-        <translation>Tabellen (*.xlsx;*.ods)</translation>
-    </message>
-    <message>
         <source>Excel Workbooks (*.xlsx)</source>
         <translation>Excel-Arbeitsmappen (*.xlsx)</translation>
     </message>
@@ -254,6 +517,14 @@
     <message>
         <source>Export as PDF</source>
         <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Import from Another Catalogue</source>
+        <translation>Aus einem anderen Katalog importieren</translation>
+    </message>
+    <message>
+        <source>From Another Catalogue...</source>
+        <translation>Aus einem anderen Katalog...</translation>
     </message>
 </context>
 <context>
@@ -448,6 +719,61 @@
     </message>
 </context>
 <context>
+    <name>ImportFormats</name>
+    <message>
+        <source>Import from %2 - %1</source>
+        <translation>Aus %2 importieren - %1</translation>
+    </message>
+    <message>
+        <source>GCstar Collections (*.gcs;*.gcf)</source>
+        <translation>GCstar-Sammlungen (*.gcs;*.gcf)</translation>
+    </message>
+    <message>
+        <source>Tellico Collections (*.tc;*.bc;*.xml)</source>
+        <translation>Tellico-Sammlungen (*.tc;*.bc;*.xml)</translation>
+    </message>
+    <message>
+        <source>Ant Movie Catalog Files (*.amc;*.xml)</source>
+        <translation>Ant-Movie-Catalog-Dateien (*.amc;*.xml)</translation>
+    </message>
+    <message>
+        <source>Data Crow Exports (*.xml)</source>
+        <translation>Data-Crow-Exporte (*.xml)</translation>
+    </message>
+    <message>
+        <source>Griffith Exports (*.xml)</source>
+        <translation>Griffith-Exporte (*.xml)</translation>
+    </message>
+    <message>
+        <source>Movie Collector Exports (*.xml)</source>
+        <translation>Movie-Collector-Exporte (*.xml)</translation>
+    </message>
+    <message>
+        <source>Delicious Library Files (*.xml)</source>
+        <translation>Delicious-Library-Dateien (*.xml)</translation>
+    </message>
+    <message>
+        <source>Import Spreadsheet - %1</source>
+        <translation>Tabelle importieren - %1</translation>
+    </message>
+    <message>
+        <source>Spreadsheets (*.xlsx;*.ods)</source>
+        <translation>Tabellen (*.xlsx;*.ods)</translation>
+    </message>
+    <message>
+        <source>Import CSV - %1</source>
+        <translation>CSV importieren - %1</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Movie Catalogues (%1)</source>
+        <translation>Filmkataloge (%1)</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreview</name>
     <message>
         <source>Columns of the file</source>
@@ -528,14 +854,6 @@
     <message>
         <source>Notes (%1):</source>
         <translation>Hinweise (%1):</translation>
-    </message>
-    <message>
-        <source>Import CSV - %1</source>
-        <translation>CSV importieren - %1</translation>
-    </message>
-    <message>
-        <source>Import Spreadsheet - %1</source>
-        <translation>Tabelle importieren - %1</translation>
     </message>
 </context>
 <context>
@@ -909,6 +1227,22 @@
         <source>no column is called Name or Title; nothing is imported</source>
         <translation>keine Spalte heißt Name oder Titel; es wird nichts importiert</translation>
     </message>
+    <message>
+        <source>movie %1</source>
+        <translation>Film %1</translation>
+    </message>
+    <message>
+        <source>movies %1</source>
+        <translation>Filme %1</translation>
+    </message>
+    <message>
+        <source>1 movie</source>
+        <translation>1 Film</translation>
+    </message>
+    <message>
+        <source>%1 movies</source>
+        <translation>%1 Filme</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -1050,6 +1384,29 @@
     <message>
         <source>Application-defined or object-defined error</source>
         <translation>Anwendungs- oder objektdefinierter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>SafeXml</name>
+    <message>
+        <source>it declares entities of its own, which Reelkeep does not expand</source>
+        <translation>sie deklariert eigene Entitäten, die Reelkeep nicht auflöst</translation>
+    </message>
+    <message>
+        <source>its elements nest more than %1 levels deep</source>
+        <translation>ihre Elemente sind mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>it is not well-formed XML (line %1: %2)</source>
+        <translation>sie ist kein wohlgeformtes XML (Zeile %1: %2)</translation>
+    </message>
+    <message>
+        <source>an element holds more than %1 others</source>
+        <translation>ein Element enthält mehr als %1 andere</translation>
+    </message>
+    <message>
+        <source>the document ends inside an element</source>
+        <translation>das Dokument endet innerhalb eines Elements</translation>
     </message>
 </context>
 <context>

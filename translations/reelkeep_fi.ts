@@ -21,6 +21,273 @@
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>it is of format version %1, older than Reelkeep can read</source>
+        <translation>sen muotoversio on %1, vanhempi kuin Reelkeep osaa lukea</translation>
+    </message>
+    <message>
+        <source>books</source>
+        <translation>kirjoja</translation>
+    </message>
+    <message>
+        <source>music</source>
+        <translation>musiikkia</translation>
+    </message>
+    <message>
+        <source>comics</source>
+        <translation>sarjakuvia</translation>
+    </message>
+    <message>
+        <source>wines</source>
+        <translation>viinejä</translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation>kolikoita</translation>
+    </message>
+    <message>
+        <source>stamps</source>
+        <translation>postimerkkejä</translation>
+    </message>
+    <message>
+        <source>cards</source>
+        <translation>keräilykortteja</translation>
+    </message>
+    <message>
+        <source>video games</source>
+        <translation>videopelejä</translation>
+    </message>
+    <message>
+        <source>board games</source>
+        <translation>lautapelejä</translation>
+    </message>
+    <message>
+        <source>TV series</source>
+        <translation>TV-sarjoja</translation>
+    </message>
+    <message>
+        <source>TV episodes</source>
+        <translation>TV-jaksoja</translation>
+    </message>
+    <message>
+        <source>model cars</source>
+        <translation>pienoisautoja</translation>
+    </message>
+    <message>
+        <source>periodicals</source>
+        <translation>aikakauslehtiä</translation>
+    </message>
+    <message>
+        <source>smart cards</source>
+        <translation>älykortteja</translation>
+    </message>
+    <message>
+        <source>software</source>
+        <translation>ohjelmistoja</translation>
+    </message>
+    <message>
+        <source>references</source>
+        <translation>lähdeviitteitä</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>tiedostoja</translation>
+    </message>
+    <message>
+        <source>items of another kind</source>
+        <translation>muunlaisia kohteita</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> ja %1 muuta</translation>
+    </message>
+    <message>
+        <source>This %1 file holds a collection of %2, not movies.</source>
+        <translation>Tämä %1-tiedosto sisältää kokoelman, jossa on %2, ei elokuvia.</translation>
+    </message>
+    <message>
+        <source>This %1 file holds a collection of its own kind (%2), not movies.</source>
+        <translation>Tämä %1-tiedosto sisältää omanlaisensa kokoelman (%2), ei elokuvia.</translation>
+    </message>
+    <message>
+        <source>This %1 file is of format version %2, newer than Reelkeep can read.</source>
+        <translation>Tämän %1-tiedoston muotoversio on %2, uudempi kuin Reelkeep osaa lukea.</translation>
+    </message>
+    <message>
+        <source>This %1 file cannot be read: %2.</source>
+        <translation>Tätä %1-tiedostoa ei voi lukea: %2.</translation>
+    </message>
+    <message>
+        <source>it holds no collection</source>
+        <translation>siinä ei ole kokoelmaa</translation>
+    </message>
+    <message>
+        <source>a record runs past the end of the file</source>
+        <translation>tietue jatkuu tiedoston lopun yli</translation>
+    </message>
+    <message>
+        <source>it unpacks to more than %1 MB</source>
+        <translation>purettuna se on yli %1 Mt</translation>
+    </message>
+    <message>
+        <source>regions written as the pick list writes them (&apos;Region 2&apos; as &apos;R2&apos;)</source>
+        <translation>alueet kirjoitettu kuten valintaluettelo ne kirjoittaa (&apos;Region 2&apos; muotoon &apos;R2&apos;)</translation>
+    </message>
+    <message>
+        <source>ratings on a scale of 0 to 10 halved</source>
+        <translation>asteikon 0–10 arviot puolitettu</translation>
+    </message>
+    <message>
+        <source>ratings on a scale of 0 to 100 divided by 20</source>
+        <translation>asteikon 0–100 arviot jaettu 20:llä</translation>
+    </message>
+    <message>
+        <source>ratings on a scale of 0 to %1 brought to 5 stars</source>
+        <translation>asteikon 0–%1 arviot muunnettu viiteen tähteen</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 movies, and a collection holds %2 at most</source>
+        <translation>siinä on yli %1 elokuvaa, ja kokoelmaan mahtuu enintään %2</translation>
+    </message>
+    <message>
+        <source>pictures of %1 left behind</source>
+        <translation>kuvat (%1) jätetty pois</translation>
+    </message>
+    <message>
+        <source>seen marks of %1 left behind</source>
+        <translation>katsottu-merkinnät (%1) jätetty pois</translation>
+    </message>
+    <message>
+        <source>%1 lent: to %2; the loans are left behind</source>
+        <translation>%1 lainassa: %2; lainoja ei tuoda</translation>
+    </message>
+    <message>
+        <source>fields of your own of %1 left behind: %2</source>
+        <translation>omat kentät (%1) jätetty pois: %2</translation>
+    </message>
+    <message>
+        <source>values Reelkeep has no field for, left behind: %1</source>
+        <translation>arvot, joille Reelkeepissä ei ole kenttää, jätetty pois: %1</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Maa</translation>
+    </message>
+    <message>
+        <source>Running time</source>
+        <translation>Kesto</translation>
+    </message>
+    <message>
+        <source>Certification</source>
+        <translation>Ikäraja</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>Verkkosivu</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Sarja</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tunnisteet</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Ääniraidat</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Tekstitykset</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Sijainti</translation>
+    </message>
+    <message>
+        <source>Loaned</source>
+        <translation>Lainassa</translation>
+    </message>
+    <message>
+        <source>Store rating</source>
+        <translation>Kaupan arvio</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Ominaisuudet</translation>
+    </message>
+    <message>
+        <source>Shelf</source>
+        <translation>Hylly</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Loan history</source>
+        <translation>Lainahistoria</translation>
+    </message>
+    <message>
+        <source>Video format</source>
+        <translation>Videomuoto</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Traileri</translation>
+    </message>
+    <message>
+        <source>Identifier</source>
+        <translation>Tunniste</translation>
+    </message>
+    <message>
+        <source>Press rating</source>
+        <translation>Lehdistön arvio</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Suosikki</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>Roles</source>
+        <translation>Roolit</translation>
+    </message>
+    <message>
+        <source>Online rating</source>
+        <translation>Verkkoarvio</translation>
+    </message>
+    <message>
+        <source>Release date</source>
+        <translation>Julkaisupäivä</translation>
+    </message>
+    <message>
+        <source>Purchase</source>
+        <translation>Osto</translation>
+    </message>
+    <message>
+        <source>Viewing date</source>
+        <translation>Katselupäivä</translation>
+    </message>
+    <message>
+        <source>Other regions</source>
+        <translation>Muut alueet</translation>
+    </message>
+    <message>
+        <source>Crew</source>
+        <translation>Työryhmä</translation>
+    </message>
+    <message>
+        <source>Collection status</source>
+        <translation>Kokoelman tila</translation>
+    </message>
+</context>
+<context>
     <name>CollectionFiles</name>
     <message>
         <source>Save as HTML</source>
@@ -97,12 +364,12 @@
         <translation>Työskentele käyttäjän asetuskansion kansiossa reelkeep, jossa Options.INI säilytetään (työpöydän valikko käynnistää ohjelman näin).</translation>
     </message>
     <message>
-        <source>A collection (.kvr) to open after start-up, or a movie list (CSV, spreadsheet) to import. With Reelkeep already running, that copy opens it.</source>
-        <translation>Käynnistyksen jälkeen avattava kokoelma (.kvr) tai tuotava elokuvaluettelo (CSV, laskentataulukko). Jos Reelkeep on jo käynnissä, se avaa tiedoston.</translation>
-    </message>
-    <message>
         <source>Only one collection can be opened at a time.</source>
         <translation>Vain yksi kokoelma voi olla auki kerrallaan.</translation>
+    </message>
+    <message>
+        <source>A collection (.kvr) to open after start-up, or a movie list (CSV, spreadsheet) or another catalogue program&apos;s collection (GCstar, Tellico, Ant Movie Catalog, Data Crow, Griffith, Movie Collector, Delicious Library) to import. With Reelkeep already running, that copy opens it.</source>
+        <translation>Käynnistyksen jälkeen avattava kokoelma (.kvr) tai tuotava elokuvaluettelo (CSV, laskentataulukko) tai toisen luettelo-ohjelman kokoelma (GCstar, Tellico, Ant Movie Catalog, Data Crow, Griffith, Movie Collector, Delicious Library). Jos Reelkeep on jo käynnissä, se avaa tiedoston.</translation>
     </message>
 </context>
 <context>
@@ -188,10 +455,6 @@
         <translation>Nimetön</translation>
     </message>
     <message>
-        <source>Spreadsheets (*.xlsx;*.ods)</source>
-        <translation>Laskentataulukot (*.xlsx;*.ods)</translation>
-    </message>
-    <message>
         <source>Excel Workbooks (*.xlsx)</source>
         <translation>Excel-työkirjat (*.xlsx)</translation>
     </message>
@@ -254,6 +517,14 @@
     <message>
         <source>Export as PDF</source>
         <translation>Vie PDF-tiedostona</translation>
+    </message>
+    <message>
+        <source>Import from Another Catalogue</source>
+        <translation>Tuo toisesta luettelosta</translation>
+    </message>
+    <message>
+        <source>From Another Catalogue...</source>
+        <translation>Toisesta luettelosta...</translation>
     </message>
 </context>
 <context>
@@ -448,6 +719,61 @@
     </message>
 </context>
 <context>
+    <name>ImportFormats</name>
+    <message>
+        <source>Import from %2 - %1</source>
+        <translation>Tuo ohjelmasta %2 - %1</translation>
+    </message>
+    <message>
+        <source>GCstar Collections (*.gcs;*.gcf)</source>
+        <translation>GCstar-kokoelmat (*.gcs;*.gcf)</translation>
+    </message>
+    <message>
+        <source>Tellico Collections (*.tc;*.bc;*.xml)</source>
+        <translation>Tellico-kokoelmat (*.tc;*.bc;*.xml)</translation>
+    </message>
+    <message>
+        <source>Ant Movie Catalog Files (*.amc;*.xml)</source>
+        <translation>Ant Movie Catalog -tiedostot (*.amc;*.xml)</translation>
+    </message>
+    <message>
+        <source>Data Crow Exports (*.xml)</source>
+        <translation>Data Crow -viennit (*.xml)</translation>
+    </message>
+    <message>
+        <source>Griffith Exports (*.xml)</source>
+        <translation>Griffith-viennit (*.xml)</translation>
+    </message>
+    <message>
+        <source>Movie Collector Exports (*.xml)</source>
+        <translation>Movie Collector -viennit (*.xml)</translation>
+    </message>
+    <message>
+        <source>Delicious Library Files (*.xml)</source>
+        <translation>Delicious Library -tiedostot (*.xml)</translation>
+    </message>
+    <message>
+        <source>Import Spreadsheet - %1</source>
+        <translation>Tuo laskentataulukko - %1</translation>
+    </message>
+    <message>
+        <source>Spreadsheets (*.xlsx;*.ods)</source>
+        <translation>Laskentataulukot (*.xlsx;*.ods)</translation>
+    </message>
+    <message>
+        <source>Import CSV - %1</source>
+        <translation>Tuo CSV-tiedosto - %1</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-tiedostot (*.csv)</translation>
+    </message>
+    <message>
+        <source>Movie Catalogues (%1)</source>
+        <translation>Elokuvaluettelot (%1)</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreview</name>
     <message>
         <source>Columns of the file</source>
@@ -528,14 +854,6 @@
     <message>
         <source>Notes (%1):</source>
         <translation>Huomautukset (%1):</translation>
-    </message>
-    <message>
-        <source>Import CSV - %1</source>
-        <translation>Tuo CSV-tiedosto - %1</translation>
-    </message>
-    <message>
-        <source>Import Spreadsheet - %1</source>
-        <translation>Tuo laskentataulukko - %1</translation>
     </message>
 </context>
 <context>
@@ -909,6 +1227,22 @@
         <source>no column is called Name or Title; nothing is imported</source>
         <translation>minkään sarakkeen nimi ei ole Nimi tai Nimike; mitään ei tuoda</translation>
     </message>
+    <message>
+        <source>movie %1</source>
+        <translation>elokuva %1</translation>
+    </message>
+    <message>
+        <source>movies %1</source>
+        <translation>elokuvat %1</translation>
+    </message>
+    <message>
+        <source>1 movie</source>
+        <translation>1 elokuva</translation>
+    </message>
+    <message>
+        <source>%1 movies</source>
+        <translation>%1 elokuvaa</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -1050,6 +1384,29 @@
     <message>
         <source>Application-defined or object-defined error</source>
         <translation>Sovelluksen tai objektin määrittämä virhe</translation>
+    </message>
+</context>
+<context>
+    <name>SafeXml</name>
+    <message>
+        <source>it declares entities of its own, which Reelkeep does not expand</source>
+        <translation>se määrittelee omia entiteettejä, joita Reelkeep ei laajenna</translation>
+    </message>
+    <message>
+        <source>its elements nest more than %1 levels deep</source>
+        <translation>sen elementit ovat sisäkkäin yli %1 tasoa syvältä</translation>
+    </message>
+    <message>
+        <source>it is not well-formed XML (line %1: %2)</source>
+        <translation>se ei ole hyvin muodostettua XML:ää (rivi %1: %2)</translation>
+    </message>
+    <message>
+        <source>an element holds more than %1 others</source>
+        <translation>elementissä on yli %1 muuta</translation>
+    </message>
+    <message>
+        <source>the document ends inside an element</source>
+        <translation>asiakirja päättyy kesken elementin</translation>
     </message>
 </context>
 <context>
