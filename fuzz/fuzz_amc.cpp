@@ -8,6 +8,7 @@
 // fuzzed for every layout.
 // Seed corpus: fuzz/seeds/fuzz_amc.
 
+#include "catalogue_sheet_checks.h"
 #include "exchange/catalogue.h"
 #include "exchange/catalogue_readers.h"
 #include "exchange/movie_import.h"
@@ -27,12 +28,6 @@ constexpr const char* kHeaders[] = {
     " AMC_4.2 Ant Movie Catalog 4.2.x   antp/soulsnake    www.antp.be ",
 };
 
-void check(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -46,29 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Catalogue::isAntMovieCatalog(
         QByteArrayView(file).first(std::min<qsizetype>(file.size(), 64 * 1024)));
     const MovieImport::Sheet sheet = Catalogue::readAntMovieCatalog(file);
-    check(sheet.byMovie);
-    if (!sheet.error.isEmpty()) {
-        check(sheet.rows.isEmpty() && sheet.notes.isEmpty());
-        check(sheet.error.startsWith(QLatin1String("This Ant Movie Catalog file ")) &&
-              sheet.error.endsWith(QLatin1Char('.')) && !sheet.error.contains(QLatin1Char('\n')));
-        return 0;
-    }
-    check(!sheet.rows.isEmpty() && sheet.rows.first().fields == Catalogue::headers());
-    check(sheet.rows.size() <= MovieImport::kMaxRows);
-    int last = 0;
-    for (qsizetype i = 1; i < sheet.rows.size(); ++i) {
-        const Csv::Record& row = sheet.rows[i];
-        check(row.fields.size() == Catalogue::kColumnCount && row.line > last &&
-              row.fault.isEmpty());
-        last = row.line;
-    }
-    for (const MovieImport::Note& note : sheet.notes) {
-        check(!note.text.isEmpty() && !note.text.contains(QLatin1Char('\n')) && note.byMovie);
-        int before = 0;
-        for (int place : note.lines) {
-            check(place > before && place <= last);
-            before = place;
-        }
-    }
+    fuzzing::checkCatalogueSheet(sheet, "Ant Movie Catalog");
     return 0;
 }

@@ -11,6 +11,7 @@
 // that changes work on a movie's values rather than on the document around them.
 // Seed corpus: fuzz/seeds/fuzz_datacrow.
 
+#include "catalogue_sheet_checks.h"
 #include "exchange/catalogue.h"
 #include "exchange/catalogue_readers.h"
 #include "exchange/import_sheet.h"
@@ -39,59 +40,6 @@ QByteArray fuzzDocument(char kind, QByteArrayView content) {
 }  // namespace
 #endif
 
-namespace {
-
-bool isStars(const QString& text) {
-    bool ok = false;
-    const double stars = text.toDouble(&ok);
-    return ok && stars >= 1 && stars <= 5 && stars * 2 == double(int(stars * 2));
-}
-
-void check(const MovieImport::Sheet& sheet) {
-    if (!sheet.byMovie) {
-        std::abort();
-    }
-    if (!sheet.error.isEmpty()) {
-        // One sentence of its own, and nothing to import.
-        if (!sheet.error.startsWith(QLatin1String("This ")) ||
-            !sheet.error.endsWith(QLatin1Char('.')) || sheet.error.contains(QLatin1Char('\n')) ||
-            !sheet.rows.isEmpty() || !sheet.notes.isEmpty()) {
-            std::abort();
-        }
-        return;
-    }
-    if (sheet.rows.isEmpty() || sheet.rows[0].fields != Catalogue::headers() ||
-        sheet.rows.size() > MovieImport::kMaxRows) {
-        std::abort();
-    }
-    int last = 0;
-    for (qsizetype i = 1; i < sheet.rows.size(); ++i) {
-        const Csv::Record& r = sheet.rows[i];
-        if (r.line <= last || r.fields.size() != Catalogue::kColumnCount || !r.fault.isEmpty() ||
-            (!r.fields[Catalogue::kRating].isEmpty() && !isStars(r.fields[Catalogue::kRating]))) {
-            std::abort();
-        }
-        last = r.line;
-    }
-    const int movies = last + sheet.rowsNotKept;
-    QStringList texts;
-    for (const MovieImport::Note& n : sheet.notes) {
-        if (n.text.isEmpty() || texts.contains(n.text) || !n.byMovie) {
-            std::abort();
-        }
-        texts.append(n.text);
-        int place = 0;
-        for (int line : n.lines) {
-            if (line <= place || line > movies) {
-                std::abort();
-            }
-            place = line;
-        }
-    }
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QByteArray file =
@@ -99,6 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ? input
             : fuzzDocument(input[0], QByteArrayView(input).sliced(1));
     CATALOGUE_FUZZ_IS(QByteArrayView(file).first(std::min<qsizetype>(file.size(), 65536)));
-    check(CATALOGUE_FUZZ_READER(file));
+    fuzzing::checkCatalogueSheet(CATALOGUE_FUZZ_READER(file));
     return 0;
 }
