@@ -258,7 +258,7 @@ void Test_xml_catalogues::othersNotClaimed_data() {
 
     // clang-format off
     QTest::newRow("CSV") << QByteArray("Title,Year,Medium\nAlien,1979,DVD\n") << int(kNone);
-    QTest::newRow("spreadsheet") << QByteArray("PK\x03\x04\x14\0\0\0\x08\0[Content_Types].xml", 33)
+    QTest::newRow("spreadsheet") << QByteArray("PK\x03\x04\x14\0\0\0\x08\0[Content_Types].xml", 29)
                                  << int(kNone);
     QTest::newRow("empty") << QByteArray() << int(kNone);
     QTest::newRow("GCstar")
