@@ -4,6 +4,7 @@
 
 #include "exchange/import_formats.h"
 #include "exchange/movie_import.h"
+#include "model/movie_table.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -102,6 +103,100 @@ private Q_SLOTS:
         QVERIFY(MovieImport::isMovieList(write("list.csv", "Title\nAlien\n")));
         QCOMPARE(QLatin1String(MovieImport::formatOf("<?xml version=\"1.0\"?><notes/>").name),
                  QLatin1String("CSV"));
+    }
+
+    // One table of ratings and years across the formats: each file found by its bytes, its
+    // rating read on its program's own scale, its year from a year or a date, as the plan
+    // takes them into the collection.
+    void ratingsAndYearsAcrossTheFormats_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("rating");
+        QTest::addColumn<int>("year");
+        const auto row = [](const char* name, const char* file, const char* format,
+                            const char* rating, int year) {
+            QTest::newRow(name) << QByteArray(file) << QString::fromLatin1(format)
+                                << QString::fromLatin1(rating) << year;
+        };
+        row("GCstar 0-10, a date",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<collection type=\"GCfilms\"><item id=\"1\" title=\"A\" date=\"07/09/1982\" "
+            "rating=\"7\"/></collection>",
+            "GCstar", "3.5", 1982);
+        row("GCstar 0 is none",
+            "<?xml version=\"1.0\"?>\n"
+            "<collection type=\"GCfilms\"><item id=\"1\" title=\"A\" date=\"1982\" "
+            "rating=\"0\"/></collection>",
+            "GCstar", "-", 1982);
+        row("GCfilms text 0-10", "GCfilms|1.0|UTF8\n1|A|1982||||||||||||||9|\n", "GCstar", "4.5",
+            1982);
+        row("Tellico 1-5",
+            "<?xml version=\"1.0\"?>\n"
+            "<tellico xmlns=\"http://periapsis.org/tellico/\" syntaxVersion=\"11\"><collection "
+            "type=\"3\" title=\"V\">\n"
+            "<fields><field name=\"_default\"/></fields>\n"
+            "<entry "
+            "id=\"1\"><title>A</title><year>1982</year><rating>4</rating></entry></collection></"
+            "tellico>",
+            "Tellico", "4", 1982);
+        row("Ant Movie Catalog XML 0-10 decimal",
+            "<?xml version=\"1.0\"?>\n"
+            "<AntMovieCatalog Format=\"42\"><Catalog><Contents>\n"
+            "<Movie Number=\"1\" OriginalTitle=\"A\" Year=\"1982\" "
+            "Rating=\"7.5\"/></Contents></Catalog>\n"
+            "</AntMovieCatalog>",
+            "Ant Movie Catalog", "4", 1982);
+        row("Data Crow n / m",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<data-crow-objects><movie><title>A</title><year>1982</year><rating>8 / "
+            "10</rating></movie>\n"
+            "</data-crow-objects>",
+            "Data Crow", "4", 1982);
+        row("Data Crow 5 0-10",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+            "<data-crow-objects><movie-items><movie><title>A</title><year>1982</year><rating>7</"
+            "rating>\n"
+            "</movie></movie-items></data-crow-objects>",
+            "Data Crow", "3.5", 1982);
+        row("Griffith 0-10",
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+            "<root><movie><title>A</title><year>1982</year><rating>6</rating></movie></root>",
+            "Griffith", "3", 1982);
+        row("Griffith 1 of 10 is the lowest",
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+            "<root><movie><title>A</title><year>1982</year><rating>1</rating></movie></root>",
+            "Griffith", "1", 1982);
+        row("Movie Collector 0-5",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<movieinfo><movielist><movie><title>A</title>\n"
+            "<releasedate><year><displayname>1982</displayname></year></releasedate>\n"
+            "<myrating>4</myrating><myrating></myrating><imdbrating>9.2</imdbrating></movie></"
+            "movielist>\n"
+            "</movieinfo>",
+            "Movie Collector", "4", 1982);
+        row("Delicious Library 1, the store's rating never",
+            "<?xml version=\"1.0\"?>\n"
+            "<library version=\"1\"><items><movie title=\"A\" theatricalDate=\"25-06-1982\" "
+            "netrating=\"4.5\"/>\n"
+            "</items></library>",
+            "Delicious Library", "-", 1982);
+    }
+    void ratingsAndYearsAcrossTheFormats() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, format);
+        QFETCH(QString, rating);
+        QFETCH(int, year);
+        const MovieImport::Format& found = MovieImport::formatOf(file);
+        QCOMPARE(QLatin1String(found.name), format);
+        const MovieImport::Sheet sheet = found.read(file);
+        QVERIFY2(sheet.error.isEmpty(), qPrintable(sheet.error));
+        const MovieTable empty;
+        const MovieImport::Plan plan =
+            MovieImport::makePlan(sheet, MovieImport::guessChoices(sheet), empty);
+        QCOMPARE(plan.movies.size(), 1);
+        QCOMPARE(plan.movies[0].name, QStringLiteral("A"));
+        QCOMPARE(plan.movies[0].rating, rating);
+        QCOMPARE(int(plan.movies[0].year), year);
     }
 
     void filtersAndTitles() {
