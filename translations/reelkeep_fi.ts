@@ -286,6 +286,50 @@
         <source>Collection status</source>
         <translation>Kokoelman tila</translation>
     </message>
+    <message>
+        <source>Title</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Vuosi</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Tallenne</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Alue</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Lajityyppi</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Arvosana</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentti</translation>
+    </message>
+    <message>
+        <source>Original Title</source>
+        <translation>Alkuperäinen nimi</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Juoni</translation>
+    </message>
+    <message>
+        <source>Director</source>
+        <translation>Ohjaaja</translation>
+    </message>
+    <message>
+        <source>Actors</source>
+        <translation>Näyttelijät</translation>
+    </message>
 </context>
 <context>
     <name>CollectionFiles</name>

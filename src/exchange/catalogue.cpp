@@ -19,8 +19,12 @@ struct Text {
 
 // clang-format off
 constexpr const char* kHeaders[kColumnCount] = {
-    "Title", "Year", "Medium", "Region", "Genre", "Rating", "Comment", "Original Title", "Plot",
-    "Director", "Actors",
+    QT_TRANSLATE_NOOP("Catalogue", "Title"), QT_TRANSLATE_NOOP("Catalogue", "Year"),
+    QT_TRANSLATE_NOOP("Catalogue", "Medium"), QT_TRANSLATE_NOOP("Catalogue", "Region"),
+    QT_TRANSLATE_NOOP("Catalogue", "Genre"), QT_TRANSLATE_NOOP("Catalogue", "Rating"),
+    QT_TRANSLATE_NOOP("Catalogue", "Comment"), QT_TRANSLATE_NOOP("Catalogue", "Original Title"),
+    QT_TRANSLATE_NOOP("Catalogue", "Plot"), QT_TRANSLATE_NOOP("Catalogue", "Director"),
+    QT_TRANSLATE_NOOP("Catalogue", "Actors"),
 };
 
 constexpr const char* kHoldings[] = {
@@ -73,6 +77,15 @@ QStringList headers() {
         list.append(QLatin1String(h));
     }
     return list;
+}
+
+QString shownHeader(const QString& header) {
+    for (const char* h : kHeaders) {
+        if (header == QLatin1String(h)) {
+            return Text::tr(h);
+        }
+    }
+    return header;
 }
 
 QStringList splitList(QStringView text, QStringView separators) {

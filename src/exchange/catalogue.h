@@ -36,6 +36,8 @@ enum Column {
 // "Medium", "Region", "Genre", "Rating", "Comment", "Original Title", "Plot", "Director",
 // "Actors".
 QStringList headers();
+// A column of these headers as the preview and its notes name it, in the user's language.
+QString shownHeader(const QString& header);
 
 // A movie as the other program keeps it.
 struct Movie {

@@ -1,5 +1,6 @@
 #include "exchange/import_rules.h"
 
+#include "exchange/catalogue.h"
 #include "exchange/movie_csv.h"
 #include "model/medium.h"
 #include "model/movie_table.h"
@@ -178,8 +179,8 @@ public:
                 filled += value.trimmed().isEmpty() ? 0 : 1;
             });
             if (filled > 0) {
-                unknown.append(quoted(header[c]) + QStringLiteral(" (") + moviesText(filled) +
-                               QLatin1Char(')'));
+                unknown.append(quoted(Catalogue::shownHeader(header[c])) + QStringLiteral(" (") +
+                               moviesText(filled) + QLatin1Char(')'));
             }
         }
         const int line = sheet_.rows.first().line;

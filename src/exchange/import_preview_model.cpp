@@ -1,5 +1,6 @@
 #include "exchange/import_preview_model.h"
 
+#include "exchange/catalogue.h"
 #include "model/medium.h"
 #include "model/movie_table.h"
 #include "model/shown_text.h"
@@ -39,7 +40,12 @@ ImportPreviewModel::ImportPreviewModel(MovieImport::Sheet sheet, const MovieTabl
 }
 
 QString ImportPreviewModel::columnHeader(int column) const {
-    return sheet_.rows.isEmpty() ? QString() : shown(sheet_.rows.first().fields.value(column));
+    if (sheet_.rows.isEmpty()) {
+        return QString();
+    }
+    const QString header = sheet_.rows.first().fields.value(column);
+    // A catalogue's columns are Reelkeep's own names for the other program's values.
+    return sheet_.byMovie ? Catalogue::shownHeader(header) : shown(header);
 }
 
 QString ImportPreviewModel::columnExample(int column) const {
