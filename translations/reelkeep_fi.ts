@@ -136,15 +136,15 @@
     </message>
     <message>
         <source>ratings on a scale of 0 to 10 halved</source>
-        <translation>asteikon 0–10 arviot puolitettu</translation>
+        <translation>asteikon 0–10 arvosanat puolitettu</translation>
     </message>
     <message>
         <source>ratings on a scale of 0 to 100 divided by 20</source>
-        <translation>asteikon 0–100 arviot jaettu 20:llä</translation>
+        <translation>asteikon 0–100 arvosanat jaettu 20:llä</translation>
     </message>
     <message>
         <source>ratings on a scale of 0 to %1 brought to 5 stars</source>
-        <translation>asteikon 0–%1 arviot muunnettu viiteen tähteen</translation>
+        <translation>asteikon 0–%1 arvosanat muunnettu viiteen tähteen</translation>
     </message>
     <message>
         <source>it holds more than %1 movies, and a collection holds %2 at most</source>
