@@ -127,7 +127,6 @@ std::optional<Head> headOf(QByteArrayView bytes) {
     }
     Head head;
     head.root = reader.name().toString();
-    head.namespaceUri = reader.stream().namespaceUri().toString();
     head.attributes = reader.attributes();
     if (!reader.entitiesDeclared_ && reader.next() && reader.depth() == 2) {
         head.firstChild = reader.name().toString();

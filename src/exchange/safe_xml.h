@@ -44,7 +44,6 @@ struct Element {
 // bytes of a file (a part of it is enough).
 struct Head {
     QString root;
-    QString namespaceUri;
     QXmlStreamAttributes attributes;
     QString firstChild;
 };

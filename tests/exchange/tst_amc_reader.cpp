@@ -4,6 +4,7 @@
 #include "exchange/catalogue.h"
 #include "exchange/catalogue_readers.h"
 #include "exchange/movie_import.h"
+#include "import_notes.h"
 #include "model/movie_table.h"
 #include "test_files.h"
 
@@ -25,14 +26,6 @@ QStringList rowsOf(const MovieImport::Sheet& sheet) {
                     r.fields.join(QLatin1Char('|')));
     }
     return rows;
-}
-
-QStringList notesOf(const QList<MovieImport::Note>& notes) {
-    QStringList shown;
-    for (const MovieImport::Note& n : notes) {
-        shown.append(n.shown());
-    }
-    return shown;
 }
 
 QString unreadable(const QString& reason) {
@@ -241,7 +234,7 @@ void Test_amc_reader::reads() {
         QCOMPARE(r.fields.size(), Catalogue::kColumnCount);
     }
     QTEST(rowsOf(sheet), "rows");
-    QTEST(notesOf(sheet.notes), "notes");
+    QTEST(shownNotes(sheet.notes), "notes");
 }
 
 // Other versions, damaged and hostile files, each with its sentence and nothing read.
@@ -410,7 +403,7 @@ void Test_amc_reader::manyMovies() {
     QCOMPARE(sheet.rows.last().line, count);
     QCOMPARE(sheet.rows.last().fields.join(QLatin1Char('|')),
              QStringLiteral("Alien|1979||||3||Alien|||"));
-    QCOMPARE(notesOf(sheet.notes),
+    QCOMPARE(shownNotes(sheet.notes),
              QStringList{
                  QStringLiteral("ratings on a scale of 0 to 10 halved: movies 1-%1").arg(count)});
 }

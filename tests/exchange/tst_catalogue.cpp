@@ -5,6 +5,7 @@
 #include "exchange/catalogue.h"
 #include "exchange/movie_import.h"
 #include "exchange/safe_xml.h"
+#include "import_notes.h"
 #include "model/movie_table.h"
 
 #include <QTest>
@@ -13,14 +14,6 @@
 using Catalogue::Builder;
 
 namespace {
-
-QStringList noteTexts(const QList<MovieImport::Note>& notes) {
-    QStringList texts;
-    for (const MovieImport::Note& n : notes) {
-        texts.append(n.shown());
-    }
-    return texts;
-}
 
 // A document nested `depth` elements deep.
 QByteArray nested(int depth) {
@@ -152,7 +145,7 @@ private Q_SLOTS:
         for (const char* n : notes) {
             expected.append(QString::fromUtf8(n));
         }
-        QCOMPARE(noteTexts(sheet.notes), expected);
+        QCOMPARE(shownNotes(sheet.notes), expected);
     }
 
     // A full collection is kept and the rest counted; past the bound the reader stops and
@@ -289,12 +282,12 @@ private Q_SLOTS:
         QCOMPARE(plan.movies[0].rating, QStringLiteral("4"));
         QCOMPARE(plan.movies[0].format, qint16(7));
         QCOMPARE(plan.movies[1].format, choices.defaultMedium);
-        const QStringList changes = noteTexts(plan.changes);
+        const QStringList changes = shownNotes(plan.changes);
         QVERIFY2(changes.contains(QStringLiteral("'Blu-ray' read as Other: movie 1")),
                  qPrintable(changes.join(u'\n')));
         QVERIFY(
             changes.contains(QStringLiteral("ratings on a scale of 0 to 10 halved: movies 1-2")));
-        QCOMPARE(noteTexts(plan.problems),
+        QCOMPARE(shownNotes(plan.problems),
                  QStringList{QStringLiteral("columns no field takes, left out: 'Plot' (1 movie)")});
     }
 };

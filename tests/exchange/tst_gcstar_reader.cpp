@@ -5,6 +5,7 @@
 #include "exchange/catalogue.h"
 #include "exchange/catalogue_readers.h"
 #include "exchange/movie_import.h"
+#include "import_notes.h"
 #include "model/movie_table.h"
 #include "test_files.h"
 
@@ -40,14 +41,6 @@ QStringList movieRows(const Sheet& sheet) {
                     fields(sheet.rows[i].fields));
     }
     return rows;
-}
-
-QStringList notes(const Sheet& sheet) {
-    QStringList lines;
-    for (const MovieImport::Note& n : sheet.notes) {
-        lines.append(n.shown());
-    }
-    return lines;
 }
 
 QString gcstarFails(const QString& reason) {
@@ -220,7 +213,7 @@ void Test_gcstar_reader::readsMovies() {
     QCOMPARE(sheet.error, QString());
     QCOMPARE(sheet.rows.first().fields, Catalogue::headers());
     QCOMPARE(movieRows(sheet), rows);
-    QCOMPARE(::notes(sheet), notes);
+    QCOMPARE(shownNotes(sheet.notes), notes);
 }
 
 // One item, one column of its row.
@@ -358,7 +351,7 @@ void Test_gcstar_reader::notesWhatIsLeftBehind() {
     const Sheet sheet = Catalogue::readGcstar(collection(item));
     QCOMPARE(sheet.error, QString());
     QCOMPARE(sheet.rows.size(), 2);
-    QCOMPARE(::notes(sheet).join(u'\n'), notes);
+    QCOMPARE(shownNotes(sheet.notes).join(u'\n'), notes);
 }
 
 void Test_gcstar_reader::refusesOtherKinds_data() {

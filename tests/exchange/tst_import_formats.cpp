@@ -35,9 +35,8 @@ class TestImportFormats : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     // Each program's fixtures: claimed by no other program's reader and by no
-    // spreadsheet's (but the spreadsheets among them); those the reader reads or refuses by
-    // name are its own. A file no row claims is left to CSV (a hostile or truncated one may
-    // be).
+    // spreadsheet's (but the spreadsheets among them); every one its reader reads is its own.
+    // A file no row claims is left to CSV (a hostile or truncated one may be).
     void everyFixtureGoesToItsOwnReader_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("format");
@@ -70,11 +69,14 @@ private Q_SLOTS:
                                                          bytes.size(), MovieImport::kHeadBytes)))
                                    .name),
                  name);
-        if (name == format) {
-            // A file a reader claims comes to the preview, or is refused with a sentence.
-            const MovieImport::Sheet sheet = found.read(bytes);
-            QVERIFY(sheet.byMovie);
-            QVERIFY(sheet.error.isEmpty() || sheet.error.endsWith(QLatin1Char('.')));
+        // A file a reader claims comes to the preview, or is refused with a sentence; one it
+        // leaves to another row must be one its reader could not read either, so that no
+        // collection the reader takes goes past it.
+        const MovieImport::Sheet sheet = MovieImport::formatNamed(qPrintable(format)).read(bytes);
+        QVERIFY(sheet.byMovie);
+        QVERIFY(sheet.error.isEmpty() || sheet.error.endsWith(QLatin1Char('.')));
+        if (name != format) {
+            QVERIFY2(!sheet.error.isEmpty(), "a collection its reader reads, left to another");
         }
     }
 

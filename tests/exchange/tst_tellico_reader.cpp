@@ -6,6 +6,7 @@
 #include "exchange/catalogue_readers.h"
 #include "exchange/movie_import.h"
 #include "exchange/sheet_writer.h"
+#include "import_notes.h"
 #include "model/movie_table.h"
 #include "test_files.h"
 
@@ -42,14 +43,6 @@ QStringList moviesOf(const Sheet& sheet) {
         movies.append(cells.join(QLatin1Char('|')));
     }
     return movies;
-}
-
-QStringList notesOf(const Sheet& sheet) {
-    QStringList notes;
-    for (const MovieImport::Note& note : sheet.notes) {
-        notes.append(note.shown());
-    }
-    return notes;
 }
 
 // A document of `syntax` as Tellico (or Bookcase before 7) writes it, around `inside`.
@@ -182,7 +175,7 @@ private Q_SLOTS:
         QVERIFY(sheet.byMovie);
         QCOMPARE(sheet.rows.value(0).fields, Catalogue::headers());
         QCOMPARE(moviesOf(sheet), movies);
-        QCOMPARE(notesOf(sheet), notes);
+        QCOMPARE(shownNotes(sheet.notes), notes);
     }
 
     // The movies the import would add from the current syntax: years from the first of
@@ -233,7 +226,7 @@ private Q_SLOTS:
         const Sheet sheet = Catalogue::readTellico(document);
         QCOMPARE(sheet.error, QString());
         QCOMPARE(moviesOf(sheet), texts({"1|Heat|1995|DVD||Crime, Drama|4|Mine||||"}));
-        QCOMPARE(notesOf(sheet), texts({"seen marks of 1 movie left behind"}));
+        QCOMPARE(shownNotes(sheet.notes), texts({"seen marks of 1 movie left behind"}));
     }
 
     // One entry's values in their forms: lists in a container or in one element, dates as
@@ -318,7 +311,7 @@ private Q_SLOTS:
         const Sheet sheet = Catalogue::readTellico(videosOf(fields, entry));
         QCOMPARE(sheet.error, QString());
         QCOMPARE(moviesOf(sheet), QStringList{QString::fromUtf8(movie)});
-        QCOMPARE(notesOf(sheet), notes);
+        QCOMPARE(shownNotes(sheet.notes), notes);
     }
 
     // The personal rating on its field's scale: 1 to 5 unless the field says otherwise; 0,
@@ -356,7 +349,7 @@ private Q_SLOTS:
             videosOf(field, "<title>X</title><rating>" + value + "</rating>"));
         QCOMPARE(sheet.error, QString());
         QCOMPARE(sheet.rows.value(1).fields.value(Catalogue::kRating), QString::fromLatin1(stars));
-        QCOMPARE(notesOf(sheet), notes);
+        QCOMPARE(shownNotes(sheet.notes), notes);
     }
 
     // Collections of anything but videos, by type from syntax 4 and by unit before.

@@ -5,6 +5,7 @@
 #include "exchange/catalogue.h"
 #include "exchange/catalogue_readers.h"
 #include "exchange/movie_import.h"
+#include "import_notes.h"
 #include "model/movie_table.h"
 #include "test_files.h"
 
@@ -57,14 +58,6 @@ QStringList texts(std::initializer_list<const char*> fields) {
         list.append(QString::fromUtf8(f));
     }
     return list;
-}
-
-QStringList shownNotes(const MovieImport::Sheet& sheet) {
-    QStringList lines;
-    for (const MovieImport::Note& n : sheet.notes) {
-        lines.append(n.shown());
-    }
-    return lines;
 }
 
 // A file of `count` copies of an item between its head and tail.
@@ -249,7 +242,7 @@ void Test_xml_catalogues::readers() {
         QCOMPARE(sheet.rows[i + 1].line, int(i + 1));
         QCOMPARE(sheet.rows[i + 1].fields, rows[i]);
     }
-    QCOMPARE(shownNotes(sheet), notes);
+    QCOMPARE(shownNotes(sheet.notes), notes);
 }
 
 void Test_xml_catalogues::othersNotClaimed_data() {
