@@ -370,7 +370,7 @@ private:
                     }
                 }
                 if (roles) {
-                    movie.otherValues.append(QStringLiteral("Roles"));
+                    movie.otherValues.append(QCoreApplication::translate("Catalogue", "Roles"));
                 }
                 return;
             }
